@@ -1,0 +1,15 @@
+#pragma once
+
+// The application shell: start-up, the main loop and shutdown.
+
+// Starts every subsystem in order, shows the menu and runs the main loop on
+// `gameWindow`; returns the process's exit status.
+int RunZorvex();
+// One pass of the main loop: one waiting event, else one frame while active,
+// else sleep until an event. False once the program has shut down.
+bool RunOnePass();
+// Saves the high scores and releases the devices; runs when the window closes.
+void Shutdown();
+// Asks for the window to close, as if its close box had been pressed; handled
+// like any other waiting event, before the next frame.
+void PostCloseRequest();

@@ -1,0 +1,32 @@
+#pragma once
+
+// The game's key codes (the numbering of the keyboard of the game's original system).
+enum VirtualKey : int {
+    VkNone = 0,
+    VkPause = 0x13,
+    VkEscape = 0x1B,
+    VkLeft = 0x25,
+    VkUp = 0x26,
+    VkRight = 0x27,
+    VkDown = 0x28,
+    Vk1 = 0x31,
+    Vk2 = 0x32,
+    Vk3 = 0x33,
+    Vk4 = 0x34,
+    Vk5 = 0x35,
+    VkM = 0x4D,
+    VkP = 0x50,
+    VkS = 0x53,
+    VkY = 0x59,
+    VkNumpad2 = 0x62,
+    VkNumpad4 = 0x64,
+    VkNumpad6 = 0x66,
+    VkNumpad8 = 0x68,
+    VkF1 = 0x70,
+    VkF2 = 0x71,
+    VkF3 = 0x72,
+    VkF4 = 0x73,
+    VkF5 = 0x74,
+    VkF12 = 0x7B,
+    VkOther = 0xFF,   // any key the game has no use for
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/window.h"
+
+// The game's key code for an SDL key: letters by the letter printed on the key,
+// the keypad's 2/4/6/8 by position whatever Num Lock says; VkOther for keys the
+// game does not use.
+int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode);
+
+// The real window: desktop full-screen (Alt+Enter toggles a resizable window),
+// the 640 x 480 page scaled by the largest whole factor that fits, centred on
+// black, and a steady 60 Hz clock of its own whatever the monitor's rate.
+class SdlWindow : public Window {
+public:
+    SdlWindow();
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False when SDL, the window or its renderer could not be made; `error` says why.
+    bool isOpen() const { return renderer_ != nullptr; }
+    const char* error() const { return error_; }
+
+    bool hasEvent() override;
+    bool takeEvent(Event& event) override;
+    void waitForEvent() override;
+    bool present(const uint8_t* page, const Rgb* palette) override;
+    bool takeSurfaceLoss() override;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    void toggleFullScreen();
+    // Waits for the next tick of the 60 Hz clock; resynchronises after a stall.
+    void waitForTick();
+
+private:
+    void translate(const SDL_Event& sdlEvent);
+    void setActive(bool active);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    const char* error_ = "";
+    std::deque<Event> events_;
+    bool active_ = true;
+    bool fullScreen_ = true;
+    bool surfacesLost_ = false;
+    uint64_t clockStart_ = 0;   // performance-counter value of tick 0
+    uint64_t ticks_ = 0;        // ticks since clockStart_
+};

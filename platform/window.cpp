@@ -1,0 +1,3 @@
+#include "platform/window.h"
+
+Window* gameWindow = nullptr;

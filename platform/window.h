@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+// The one game window: its events, and the page it shows.
+
+constexpr int PageWidth = 640;
+constexpr int PageHeight = 480;
+
+enum EventKind { EventKeyDown, EventKeyUp, EventActivate, EventClose };
+
+struct Event {
+    EventKind kind;
+    int key;       // VirtualKey, for key events
+    bool active;   // for EventActivate: gained (true) or lost (false)
+};
+
+struct Rgb {
+    uint8_t red, green, blue;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    // True when an event waits; never blocks.
+    virtual bool hasEvent() = 0;
+    // Takes the next waiting event; false when none waits.
+    virtual bool takeEvent(Event& event) = 0;
+    // Sleeps until an event waits.
+    virtual void waitForEvent() = 0;
+
+    // Shows a 640 x 480 page of palette indexes through `palette` (256 entries),
+    // then waits for the next tick of the steady 60 Hz clock.
+    virtual bool present(const uint8_t* page, const Rgb* palette) = 0;
+    // True once for each time the platform lost what the game had drawn
+    // (a renderer reset, say); the display then restores its surfaces.
+    virtual bool takeSurfaceLoss() = 0;
+};
+
+// The window the game runs in; set by the entry point before start-up.
+extern Window* gameWindow;

@@ -1,0 +1,57 @@
+#include "playfield/playfield.h"
+
+#include <cstring>
+
+Playfield playfield;
+Playfield drawnCells;
+Ball balls[BallSlots];
+Bug bugs[BugSlots];
+Arrow arrow;
+
+namespace {
+// The 15-bit generator of the C runtime the game was made with, never seeded.
+uint32_t randomState = 1;
+
+bool IsFrameCell(int col, int row) {
+    return row == 0 || row == BoardRows - 1 || col == 0 || col == BoardCols - 1;
+}
+}  // namespace
+
+void ResetPlayfield() {
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int col = 0; col < BoardCols; ++col) {
+            playfield.at(col, row) = IsFrameCell(col, row) ? Filled : Empty;
+            drawnCells.at(col, row) = Marked;
+        }
+    }
+}
+
+int CountCells(CellCode code) {
+    int count = 0;
+    for (int row = 0; row < BoardRows; ++row)
+        for (int col = 0; col < BoardCols; ++col)
+            if (playfield.at(col, row) == code) ++count;
+    return count;
+}
+
+void ReplaceCells(CellCode from, CellCode to) {
+    for (int row = 0; row < BoardRows; ++row)
+        for (int col = 0; col < BoardCols; ++col)
+            if (playfield.at(col, row) == from) playfield.at(col, row) = to;
+}
+
+int RandomInRange(int lo, int hi) {
+    randomState = randomState * 214013u + 2531011u;
+    const int value = static_cast<int>((randomState >> 16) & 0x7FFF);
+    return lo + value % (hi - lo);
+}
+
+void ResetRandom() { randomState = 1; }
+
+void ClearPlayfieldRecords() {
+    std::memset(&playfield, 0, sizeof playfield);
+    std::memset(&drawnCells, 0, sizeof drawnCells);
+    std::memset(balls, 0, sizeof balls);
+    std::memset(bugs, 0, sizeof bugs);
+    arrow = Arrow{};
+}

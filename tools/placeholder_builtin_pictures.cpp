@@ -1,0 +1,3 @@
+#include "resources/builtin_pictures.h"
+
+const BuiltinPicture* FindBuiltinPicture(int) { return nullptr; }
