@@ -1,0 +1,107 @@
+# Shared helpers for the tests that drive the real game window under Xvfb.
+# Source it from a test script; it cleans up every process it starts.
+#
+#   start_desktop                 Xvfb (1280 x 1024) with openbox; sets DISPLAY
+#   start_game DIR [ENV...]       runs zorvex in DIR, stderr to $E2E_TMP/zorvex.err; sets GAME_PID
+#   wait_for_window               waits until the game window is mapped; sets GAME_WINDOW
+#   press KEY...                  xdotool key names, e.g. 1 Escape Right
+#   hold KEY SECONDS              holds a key down for a while
+#   screenshot FILE               the whole screen as PNG
+#   wait_until TIMEOUT CMD...     polls CMD until it succeeds or TIMEOUT seconds pass
+#   wait_for_exit TIMEOUT         waits for the game to end; sets GAME_STATUS
+#   fail MESSAGE                  prints and exits 1
+set -u
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zorvex-e2e.XXXXXX")
+E2E_PIDS=()
+GAME_PID=
+GAME_STATUS=
+
+e2e_cleanup() {
+    local pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    [[ -n "${E2E_KEEP:-}" ]] || rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s "$E2E_TMP/zorvex.err" ]] && { echo "--- zorvex stderr:" >&2; cat "$E2E_TMP/zorvex.err" >&2; }
+    exit 1
+}
+
+wait_until() {
+    local timeout=$1
+    shift
+    local deadline=$((SECONDS + timeout))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+start_desktop() {
+    local display
+    for display in $(seq 90 190); do
+        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
+        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        local pid=$!
+        export DISPLAY=":$display"
+        if wait_until 20 xdpyinfo; then
+            E2E_PIDS+=("$pid")
+            break
+        fi
+        kill "$pid" 2>/dev/null
+        unset DISPLAY
+    done
+    [[ -n "${DISPLAY:-}" ]] || fail "could not start Xvfb"
+    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until 20 pgrep -f "openbox" || fail "openbox did not start"
+    sleep 0.5   # let the window manager take the screen before a window appears
+}
+
+start_game() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" "$ZORVEX_BIN") \
+        2>"$E2E_TMP/zorvex.err" &
+    GAME_PID=$!
+    E2E_PIDS+=("$GAME_PID")
+}
+
+wait_for_window() {
+    wait_until 30 xdotool search --onlyvisible --name '^Zorvex$' || fail "the game window did not appear"
+    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zorvex$' | head -n 1)
+    sleep 0.5
+}
+
+press() {
+    local key
+    for key in "$@"; do
+        xdotool key --delay 60 "$key"
+        sleep 0.15
+    done
+}
+
+hold() {
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+}
+
+screenshot() { import -window root "$1"; }
+
+wait_for_exit() {
+    local timeout=$1
+    local deadline=$((SECONDS + timeout))
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+    wait "$GAME_PID"
+    GAME_STATUS=$?
+}
