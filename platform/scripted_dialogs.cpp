@@ -1,0 +1,3 @@
+#include "platform/scripted_dialogs.h"
+
+ScriptedDialogs scriptedDialogs;
