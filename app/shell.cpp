@@ -35,15 +35,20 @@ bool RunOnePass() {
     return true;
 }
 
-int RunZorvex() {
+bool StartUp() {
     closeRequested = false;
-    if (!StartDisplay()) return 1;   // StartDisplay has said what went wrong
+    if (!StartDisplay()) return false;
     appFlags.soundAvailable = LoadSoundEffects();
     LoadHighScores();
     const bool music = StartMusic(MusicFileName);
     appFlags.musicAvailable = music;
     appFlags.musicPlaying = music;
     ShowMenuScreen();
+    return true;
+}
+
+int RunZorvex() {
+    if (!StartUp()) return 1;
     while (RunOnePass()) {
     }
     return 0;

@@ -2,8 +2,10 @@
 
 // The application shell: start-up, the main loop and shutdown.
 
-// Starts every subsystem in order, shows the menu and runs the main loop on
-// `gameWindow`; returns the process's exit status.
+// Starts every subsystem in order on `gameWindow` and shows the menu; false
+// when the display could not be started (it has said why on stderr).
+bool StartUp();
+// StartUp, then the main loop until the window closes; the process's exit status.
 int RunZorvex();
 // One pass of the main loop: one waiting event, else one frame while active,
 // else sleep until an event. False once the program has shut down.
