@@ -28,5 +28,6 @@ enum VirtualKey : int {
     VkF4 = 0x73,
     VkF5 = 0x74,
     VkF12 = 0x7B,
-    VkOther = 0xFF,   // any key the game has no use for
+    VkPadConfirm = 0xFE,   // a game controller's A button: Y in a game, 1 in the menu
+    VkOther = 0xFF,        // any key the game has no use for
 };

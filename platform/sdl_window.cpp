@@ -61,6 +61,7 @@ SdlWindow::SdlWindow() {
         error_ = SDL_GetError();
         return;
     }
+    gamepads_ = std::make_unique<GamepadInput>();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     window_ = SDL_CreateWindow("Zorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PageWidth, PageHeight,
@@ -98,6 +99,7 @@ SdlWindow::~SdlWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    gamepads_.reset();
     SDL_Quit();
 }
 
@@ -119,6 +121,7 @@ void SdlWindow::toggleFullScreen() {
 }
 
 void SdlWindow::translate(const SDL_Event& sdlEvent) {
+    if (gamepads_ && gamepads_->translate(sdlEvent, events_)) return;
     switch (sdlEvent.type) {
     case SDL_QUIT:
         events_.push_back(Event{EventClose, VkNone, false});

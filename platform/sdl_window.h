@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 
+#include "platform/sdl_gamepad.h"
 #include "platform/window.h"
 
 // The game's key code for an SDL key: letters by the letter printed on the key,
@@ -46,6 +48,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     const char* error_ = "";
     std::deque<Event> events_;
+    std::unique_ptr<GamepadInput> gamepads_;   // made after SDL starts, gone before it stops
     bool active_ = true;
     bool fullScreen_ = true;
     bool surfacesLost_ = false;

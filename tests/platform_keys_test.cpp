@@ -31,3 +31,30 @@ TEST(VirtualKeyFromSdl, MapsEveryKeyTheGameUses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Gamepad, ButtonsStandForTheGameKeys) {
+    struct Case { int button; int expected; };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, VkLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, VkRight},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, VkUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, VkDown},
+        {SDL_CONTROLLER_BUTTON_START, VkP},        {SDL_CONTROLLER_BUTTON_BACK, VkEscape},
+        {SDL_CONTROLLER_BUTTON_A, VkPadConfirm},   {SDL_CONTROLLER_BUTTON_X, Vk2},
+        {SDL_CONTROLLER_BUTTON_B, VkNone},         {SDL_CONTROLLER_BUTTON_GUIDE, VkNone},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromPadButton(c.button), c.expected) << "button " << c.button;
+}
+
+TEST(Gamepad, StickLeansWithADeadZoneAndHysteresis) {
+    struct Case { int previous, value, expected; };
+    const Case cases[] = {
+        {0, 0, 0},        {0, 15000, 0},     {0, 16000, 1},    {0, -16000, -1},  // pushing needs a clear lean
+        {1, 12000, 1},    {1, 9000, 0},      {-1, -12000, -1}, {-1, -9000, 0},   // letting go needs a clear return
+        {1, -16000, -1},  {-1, 16000, 1},    {1, -12000, 0},                      // a flick across the middle
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StickLean(c.previous, c.value), c.expected) << "from " << c.previous << " at " << c.value;
+}
+
+}  // namespace
