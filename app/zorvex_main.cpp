@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/shell.h"
+#include "platform/sdl_audio_output.h"
 #include "platform/sdl_window.h"
 
 int main() {
@@ -10,7 +11,14 @@ int main() {
         return 1;
     }
     gameWindow = &window;
+    // Without a sound device the game runs silent.
+    SdlAudioOutput audio;
+    if (audio.isOpen())
+        audioOutput = &audio;
+    else
+        std::fprintf(stderr, "zorvex: no sound: %s\n", audio.error());
     const int status = RunZorvex();
+    audioOutput = nullptr;
     gameWindow = nullptr;
     return status;
 }
