@@ -1,14 +1,57 @@
-// Placeholder dialogs: Training Options confirms the stored choices, the quit question says Yes.
 #include "ui/dialogs.h"
 
 #include "app/shell.h"
 #include "audio/music_player.h"
+#include "audio/sound_effects.h"
 #include "game/game_state.h"
+#include "gfx/display_device.h"
+#include "gfx/menu_screen.h"
+#include "ui/dialog_procedures.h"
+#include "ui/modal_dialog.h"
 
-void ShowHelp() {}
-void ShowTopTen() {}
-void ShowTrainingOptions() { appFlags.trainingConfirmed = 1; }
+namespace {
+// Blanks both pages and gives the screen to the desktop's dialog colours.
+void HandOverDisplay() {
+    if (!displayDevice) return;
+    displayDevice->clearSurface(0);
+    displayDevice->flip();
+    displayDevice->clearSurface(0);
+    displayDevice->flipToGdi();
+    displayDevice->applyStoredPalette(SystemPaletteSlot);
+}
+
+void ShowFromMenu(int templateId, DialogProcedure procedure) {
+    HandOverDisplay();
+    PlaySoundEffect(SoundMenuChoice, CentreColumn);
+    RunDialog(templateId, procedure);
+    PlaySoundEffect(SoundBackToMenu, CentreColumn);
+    ShowMenuScreen();
+}
+}  // namespace
+
+void ShowHelp() { ShowFromMenu(HelpDialog, HelpProcedure); }
+
+void ShowTopTen() { ShowFromMenu(TopTenDialog, TopTenProcedure); }
+
+void ShowTrainingOptions() {
+    appFlags.trainingConfirmed = 1;
+    HandOverDisplay();
+    RunDialog(TrainingOptionsDialog, TrainingOptionsProcedure);
+}
+
+void ShowNameEntry() {
+    HandOverDisplay();
+    PlaySoundEffect(SoundMenuChoice, CentreColumn);
+    RunDialog(NameEntryDialog, NameEntryProcedure);
+}
+
 void ConfirmQuit() {
-    PostCloseRequest();
-    StopMusic();
+    HandOverDisplay();
+    if (RunDialog(QuitQuestionDialog, QuitQuestionProcedure) == CommandYes) {
+        PostCloseRequest();
+        StopMusic();
+    } else {
+        if (displayDevice) displayDevice->applyStoredPalette(GamePaletteSlot);
+        ShowMenuScreen();
+    }
 }

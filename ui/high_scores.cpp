@@ -1,8 +1,34 @@
-// Placeholder high-score table.
 #include "ui/high_scores.h"
 
-HighScoreTable highScoreTable;
+#include "game/game_state.h"
+#include "gfx/menu_screen.h"
+#include "ui/dialogs.h"
+#include "ui/high_score_file.h"
 
-void LoadHighScores() {}
-void SaveHighScores() {}
-void EnterHighScore() {}
+HighScoreTable highScoreTable;
+std::string pendingName;
+uint32_t pendingScore = 0;
+
+void ResetHighScores() {
+    for (HighScoreEntry& entry : highScoreTable.entries) entry = HighScoreEntry{EmptyPlaceName, 0};
+}
+
+bool QualifiesForHighScore(uint32_t score) { return score > highScoreTable.entries[HighScorePlaces - 1].finalScore; }
+
+void InsertPendingScore() {
+    int lower = 0;
+    for (const HighScoreEntry& entry : highScoreTable.entries)
+        if (entry.finalScore < pendingScore) ++lower;
+    if (lower == 0) return;
+    const int place = HighScorePlaces - lower;   // 0-based
+    for (int row = HighScorePlaces - 1; row > place; --row) highScoreTable.entries[row] = highScoreTable.entries[row - 1];
+    highScoreTable.entries[place] = HighScoreEntry{pendingName, pendingScore};
+}
+
+void EnterHighScore() {
+    ShowNameEntry();
+    InsertPendingScore();
+    // Saved at once as well as at shutdown, so the new entry outlives a crash.
+    SaveHighScores();
+    ShowMenuScreen();
+}

@@ -2,19 +2,37 @@
 #include <cstdint>
 #include <string>
 
-// The ten best campaign results and their file.
+// The ten best campaign results, best first.
+
+constexpr int HighScorePlaces = 10;
+constexpr int MaxEnteredNameLength = 29;   // characters, each one byte in the file's code page
+constexpr const char* EmptyPlaceName = "________empty________";
 
 struct HighScoreEntry {
-    std::string playerName;
+    std::string playerName;   // Windows-1252 bytes
     uint32_t finalScore = 0;
 };
 
 struct HighScoreTable {
-    HighScoreEntry entries[10];
+    HighScoreEntry entries[HighScorePlaces];
 };
 extern HighScoreTable highScoreTable;
 
+// The entry the name-entry dialog fills when it is confirmed.
+extern std::string pendingName;   // Windows-1252 bytes, at most 29
+extern uint32_t pendingScore;
+
+// Reads the table from "Zorvex.ten" in the current directory; a missing file
+// or one of any other length gives the default table.
 void LoadHighScores();
+// Replaces the file with the table; a directory that cannot be written is
+// reported once on stderr and the game plays on.
 void SaveHighScores();
-// Asks for the player's name and inserts the game's score into the table.
+void ResetHighScores();
+// True when `score` beats place 10 and so earns a name.
+bool QualifiesForHighScore(uint32_t score);
+// Puts the pending entry at its place: below every equal score, the old place 10 dropped.
+void InsertPendingScore();
+// Asks for the player's name, inserts the game's score into the table, saves
+// the table and shows the menu screen.
 void EnterHighScore();

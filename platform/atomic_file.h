@@ -1,0 +1,9 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// Replaces the file at `path` with `bytes` so that a crash leaves either the
+// old file or the new one, never a part: the bytes go to a temporary file in
+// the same directory, reach the disk, and are renamed over `path`. False when
+// that failed; `error` then says why and nothing was changed.
+bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, std::string& error);

@@ -1,0 +1,68 @@
+#include "ui/high_score_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/atomic_file.h"
+
+namespace {
+constexpr int NameFieldSize = 30;
+constexpr int ScoreDigitsOffset = 32;
+
+// Reads the whole file when it is exactly the table's size.
+bool ReadTableFile(uint8_t (&bytes)[HighScoreFileSize]) {
+    std::FILE* file = std::fopen(HighScoreFileName, "rb");
+    if (!file) return false;
+    const std::size_t got = std::fread(bytes, 1, HighScoreFileSize, file);
+    const bool atEnd = std::fgetc(file) == EOF;
+    std::fclose(file);
+    return got == HighScoreFileSize && atEnd;
+}
+}  // namespace
+
+void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFileSize]) {
+    std::memset(bytes, 0, sizeof bytes);
+    for (int place = 0; place < HighScorePlaces; ++place) {
+        const HighScoreEntry& entry = table.entries[place];
+        uint8_t* record = bytes + place * HighScoreRecordSize;
+        const std::size_t length = std::min<std::size_t>(entry.playerName.size(), MaxEnteredNameLength);
+        std::memcpy(record, entry.playerName.data(), length);
+        uint8_t* digits = record + ScoreDigitsOffset;
+        digits[0] = static_cast<uint8_t>(entry.finalScore / 62500);
+        digits[1] = static_cast<uint8_t>(entry.finalScore % 62500 / 250);
+        digits[2] = static_cast<uint8_t>(entry.finalScore % 250);
+    }
+}
+
+void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable& table) {
+    for (int place = 0; place < HighScorePlaces; ++place) {
+        const uint8_t* record = bytes + place * HighScoreRecordSize;
+        const void* zero = std::memchr(record, 0, NameFieldSize);
+        const std::size_t length = zero ? static_cast<const uint8_t*>(zero) - record : NameFieldSize;
+        HighScoreEntry& entry = table.entries[place];
+        entry.playerName.assign(reinterpret_cast<const char*>(record), length);
+        const uint8_t* digits = record + ScoreDigitsOffset;
+        entry.finalScore = digits[0] * 62500u + digits[1] * 250u + digits[2];
+    }
+}
+
+void LoadHighScores() {
+    uint8_t bytes[HighScoreFileSize];
+    if (ReadTableFile(bytes))
+        DecodeHighScores(bytes, highScoreTable);
+    else
+        ResetHighScores();
+}
+
+void SaveHighScores() {
+    static bool failureReported = false;
+    uint8_t bytes[HighScoreFileSize];
+    EncodeHighScores(highScoreTable, bytes);
+    std::string error;
+    if (ReplaceFileContents(HighScoreFileName, bytes, sizeof bytes, error) || failureReported) return;
+    failureReported = true;
+    std::fprintf(stderr, "zorvex: cannot save the high scores to %s in the current directory (%s); the game plays on\n",
+                 HighScoreFileName, error.c_str());
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+#include "ui/high_scores.h"
+
+// "Zorvex.ten": ten records of 40 bytes, a zero-terminated name in the first
+// 30 and the score as three base-250 digits at 32..34.
+
+constexpr const char* HighScoreFileName = "Zorvex.ten";
+constexpr int HighScoreRecordSize = 40;
+constexpr int HighScoreFileSize = HighScorePlaces * HighScoreRecordSize;
+
+void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFileSize]);
+void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable& table);

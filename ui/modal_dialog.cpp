@@ -1,0 +1,13 @@
+#include "ui/modal_dialog.h"
+
+int RunDialog(int templateId, DialogProcedure procedure) {
+    Dialog dialog;
+    dialog.layout = FindDialogTemplate(templateId);
+    if (!dialog.layout) return 0;
+    dialog.procedure = procedure;
+    for (const DialogControlTemplate& layout : dialog.layout->controls)
+        dialog.controls.push_back(DialogControl{&layout, layout.text, {}, -1});
+    procedure(dialog, MessageInitDialog, 0);
+    ActiveDialogHost().runModal(dialog);
+    return dialog.result;
+}
