@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_effects.h"
 #include "platform/midi_stream.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -69,6 +70,16 @@ inline Bytes WaveFileBytes(const Bytes& samples, uint32_t rate = 22050) {
 inline void WriteBytes(const std::string& name, const Bytes& bytes) {
     std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
+}
+
+// Effect n as a tenth of a second of the constant level EffectLevel(n), in its own file.
+constexpr int EffectSamples = 2205;
+constexpr int EffectFrames = EffectSamples * 2;   // at the output rate
+inline int16_t EffectLevel(int effect) { return static_cast<int16_t>(1000 * (effect + 1)); }
+inline void WriteEffectFiles() {
+    for (int effect = 0; effect < SoundEffectCount; ++effect)
+        WriteBytes(SoundEffectFileName(static_cast<SoundEffect>(effect)),
+                   WaveFileBytes(ConstantSamples(EffectSamples, EffectLevel(effect))));
 }
 
 // One stream event: delta ticks, event word and the parameter bytes of a long event.

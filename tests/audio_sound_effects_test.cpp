@@ -12,18 +12,11 @@
 
 namespace {
 
-// Effect n: a tenth of a second of the constant level 1000 x (n + 1).
-constexpr int EffectSamples = 2205;
-constexpr int EffectFrames = EffectSamples * 2;   // at the output rate
-int16_t EffectLevel(int effect) { return static_cast<int16_t>(1000 * (effect + 1)); }
-
 class SoundEffects : public testing::Test {
 protected:
     void SetUp() override {
         ResetGameRecords();
-        for (int effect = 0; effect < SoundEffectCount; ++effect)
-            WriteBytes(SoundEffectFileName(static_cast<SoundEffect>(effect)),
-                       WaveFileBytes(ConstantSamples(EffectSamples, EffectLevel(effect))));
+        WriteEffectFiles();
         audioOutput = &output;
     }
     void TearDown() override {
