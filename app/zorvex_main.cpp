@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/shell.h"
+#include "platform/imgui_dialog_host.h"
 #include "platform/sdl_window.h"
 
 int main() {
@@ -10,7 +11,10 @@ int main() {
         return 1;
     }
     gameWindow = &window;
+    ImGuiDialogHost dialogs(window);
+    dialogHost = &dialogs;
     const int status = RunZorvex();
+    dialogHost = nullptr;
     gameWindow = nullptr;
     return status;
 }
