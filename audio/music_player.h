@@ -1,11 +1,21 @@
 #pragma once
 
-// The looping background music.
+#include "audio/mids_song.h"
 
-// Opens the song file and plays it in a loop; false when there is no music.
-bool StartMusic(const char* fileName);
+// The looping background music: the one loaded song, from StartMusic to StopMusic.
+
+struct MusicPlayer {
+    MidsSong* song = nullptr;
+};
+// Null while no song is loaded.
+extern MusicPlayer* musicPlayer;
+
+// Loads the song file, afresh, and when `playNow` plays it looping from its
+// start; false when there is no music.
+bool StartMusic(const char* fileName, bool playNow = true);
 // Plays the loaded song again from its start.
 void RestartMusic();
+// Stops and unloads the song.
 void StopMusic();
 
 constexpr const char* MusicFileName = "zorvex.p01";

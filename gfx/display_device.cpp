@@ -1,30 +1,249 @@
-// Placeholder display device: accepts everything and draws nothing.
 #include "gfx/display_device.h"
 
-#include "platform/window.h"
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "gfx/dib_image.h"
 
 std::unique_ptr<GameDisplay> displayDevice;
 
-DisplayDevice::DisplayDevice() = default;
-DisplayDevice::~DisplayDevice() = default;
-bool DisplayDevice::isReady() const { return true; }
-SurfaceHandle DisplayDevice::createSurface(int32_t, int32_t) { return 1; }
-void DisplayDevice::releaseAllSurfaces() {}
-bool DisplayDevice::clearSurface(SurfaceHandle) { return true; }
-bool DisplayDevice::loadImage(SurfaceHandle, Point, const DibImage&, Rect) { return true; }
-bool DisplayDevice::setColourKey(SurfaceHandle, uint32_t, uint32_t) { return true; }
-bool DisplayDevice::clearColourKeyFlag(SurfaceHandle) { return true; }
-bool DisplayDevice::blitToBack(Point, SurfaceHandle, Rect) { return true; }
-bool DisplayDevice::blitKeyed(Point, SurfaceHandle, Rect, SurfaceHandle) { return true; }
-bool DisplayDevice::blitOpaque(Point, SurfaceHandle, Rect, SurfaceHandle) { return true; }
-bool DisplayDevice::flip() {
-    static const uint8_t blackPage[PageWidth * PageHeight] = {};
-    static const Rgb blackPalette[256] = {};
-    return gameWindow && gameWindow->present(blackPage, blackPalette);
+namespace {
+
+constexpr int32_t LargestSurfaceSide = 4096;   // larger requests are refused, as a video driver would
+
+bool SlotValid(PaletteSlot slot) { return slot == GamePaletteSlot || slot == SystemPaletteSlot; }
+
+// True when the w x h area at (x, y) lies wholly inside a width x height surface
+// and is not empty.
+bool AreaInside(int64_t x, int64_t y, int64_t w, int64_t h, int32_t width, int32_t height) {
+    return w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= width && y + h <= height;
 }
-bool DisplayDevice::flipToGdi() { return true; }
-bool DisplayDevice::setPaletteFromImage(const DibImage&) { return true; }
-bool DisplayDevice::storePalette(const DibImage&, PaletteSlot) { return true; }
-bool DisplayDevice::captureSystemPalette(PaletteSlot) { return true; }
-bool DisplayDevice::applyStoredPalette(PaletteSlot) { return true; }
-void GameDisplay::onSurfacesRestored() {}
+
+// Colour-table entries are stored blue, green, red, reserved; entries the
+// block does not hold come out black.
+void ConvertColourTable(const DibImage& image, PaletteEntry* out) {
+    const uint8_t* table = image.colourTable();
+    const uint32_t readable = std::min<uint32_t>(image.readableColours(), 256);
+    for (uint32_t i = 0; i < 256; ++i) {
+        if (i < readable)
+            out[i] = PaletteEntry{table[4 * i + 2], table[4 * i + 1], table[4 * i], 0};
+        else
+            out[i] = PaletteEntry{0, 0, 0, 0};
+    }
+}
+
+}  // namespace
+
+DisplayDevice::DisplayDevice() : window_(gameWindow) {
+    if (!window_) return;
+    Allocate(front_, PageWidth, PageHeight);
+    Allocate(back_, PageWidth, PageHeight);
+    if (!clearSurface(0)) window_ = nullptr;
+}
+
+DisplayDevice::~DisplayDevice() {
+    if (window_) flipToGdi();
+}
+
+void DisplayDevice::Allocate(Surface& surface, int32_t width, int32_t height) {
+    surface.width = width;
+    surface.height = height;
+    surface.pitch = (width + 3) & ~3;   // rows are stepped by the pitch, never by the width
+    surface.pixels.assign(size_t(surface.pitch) * size_t(height), 0);
+    surface.keyLow = surface.keyHigh = 0;
+}
+
+SurfaceView DisplayDevice::viewOf(const Surface& surface) {
+    if (!surface.exists()) return SurfaceView{};
+    return SurfaceView{surface.pixels.data(), surface.width, surface.height, surface.pitch};
+}
+
+SurfaceView DisplayDevice::view(SurfaceHandle handle) const {
+    if (handle > surfaceCount_) return SurfaceView{};
+    return viewOf(handle == 0 ? back_ : surfaces_[handle]);
+}
+
+const PaletteEntry* DisplayDevice::storedPalette(PaletteSlot slot) const {
+    return SlotValid(slot) ? storedPalettes_[slot - 1] : nullptr;
+}
+
+DisplayDevice::Surface* DisplayDevice::surfaceAt(SurfaceHandle handle) {
+    if (handle > surfaceCount_) return nullptr;
+    Surface& surface = handle == 0 ? back_ : surfaces_[handle];
+    return surface.exists() ? &surface : nullptr;
+}
+
+// The platform reports a loss through the window; the call it spoils is not
+// made, the pages and surfaces are restored and the call is tried again.
+template <typename Call>
+bool DisplayDevice::underLossRule(Call call) {
+    if (!window_) return false;
+    for (int losses = 0;;) {
+        if (!window_->takeSurfaceLoss()) return call();
+        restoreAllSurfaces();
+        if (++losses == MaxSurfaceLosses) return false;
+    }
+}
+
+void DisplayDevice::restoreAllSurfaces() {
+    if (surfaceCount_ == 0) return;
+    // Our surfaces live in ordinary memory, so restoring gives back what they
+    // held; the hook still runs, as the content counts as undefined.
+    if (inHook_) return;   // a loss met by the hook's own drawing is not chased further
+    inHook_ = true;
+    onSurfacesRestored();
+    inHook_ = false;
+}
+
+SurfaceHandle DisplayDevice::createSurface(int32_t width, int32_t height) {
+    if (!window_ || surfaceCount_ == MaxSurfaces) return 0;
+    ++surfaceCount_;
+    if (width <= 0 || height <= 0 || width > LargestSurfaceSide || height > LargestSurfaceSide) return 0;
+    Allocate(surfaces_[surfaceCount_], width, height);
+    return surfaceCount_;
+}
+
+void DisplayDevice::releaseAllSurfaces() {
+    for (SurfaceHandle h = 1; h <= surfaceCount_; ++h) surfaces_[h] = Surface{};
+    surfaceCount_ = 0;
+}
+
+bool DisplayDevice::clearSurface(SurfaceHandle handle) {
+    Surface* surface = surfaceAt(handle);
+    if (!surface) return false;
+    return underLossRule([&] {
+        std::fill(surface->pixels.begin(), surface->pixels.end(), 0);
+        return true;
+    });
+}
+
+bool DisplayDevice::loadImage(SurfaceHandle handle, Point destination, const DibImage& image, Rect source) {
+    Surface* surface = surfaceAt(handle);
+    if (!surface || !image.isLoaded()) return false;
+    const int32_t imageW = image.width(), imageH = image.height();
+    const int64_t w = int64_t(source.right) - source.left, h = int64_t(source.bottom) - source.top;
+    if (!AreaInside(source.left, source.top, w, h, imageW, imageH) ||
+        !AreaInside(destination.x, destination.y, w, h, surface->width, surface->height))
+        return false;
+    return underLossRule([&] {
+        uint8_t* to = surface->pixels.data() + destination.x + size_t(destination.y) * surface->pitch;
+        // Rows are stored bottom-up, each exactly the image's width long.
+        const uint8_t* from = image.pixels() + size_t(imageH - 1 - source.top) * imageW + source.left;
+        for (int64_t row = 0; row < h; ++row) {
+            std::memcpy(to, from, size_t(w));
+            to += surface->pitch;
+            from -= imageW;
+        }
+        return true;
+    });
+}
+
+bool DisplayDevice::setColourKey(SurfaceHandle handle, uint32_t low, uint32_t high) {
+    Surface* surface = surfaceAt(handle);
+    if (!surface || low > high) return false;
+    surface->keyLow = low;
+    surface->keyHigh = high;
+    colourKeyed_[handle] = true;
+    return true;
+}
+
+bool DisplayDevice::clearColourKeyFlag(SurfaceHandle handle) {
+    if (handle <= MaxSurfaces) colourKeyed_[handle] = false;
+    return true;
+}
+
+bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRect, Surface* target, bool keyed) {
+    Surface* from = source == 0 ? nullptr : surfaceAt(source);
+    if (!from || !target) return false;
+    const int64_t w = int64_t(sourceRect.right) - sourceRect.left;
+    const int64_t h = int64_t(sourceRect.bottom) - sourceRect.top;
+    if (!AreaInside(sourceRect.left, sourceRect.top, w, h, from->width, from->height) ||
+        !AreaInside(destination.x, destination.y, w, h, target->width, target->height))
+        return false;
+    return underLossRule([&] {
+        const uint8_t* src = from->pixels.data() + sourceRect.left + size_t(sourceRect.top) * from->pitch;
+        size_t srcPitch = size_t(from->pitch);
+        if (from == target) {   // tiles moved within the sprite sheet: copy out first
+            overlap_.resize(size_t(w * h));
+            for (int64_t row = 0; row < h; ++row) std::memcpy(&overlap_[size_t(row * w)], src + row * srcPitch, size_t(w));
+            src = overlap_.data();
+            srcPitch = size_t(w);
+        }
+        uint8_t* dst = target->pixels.data() + destination.x + size_t(destination.y) * target->pitch;
+        for (int64_t row = 0; row < h; ++row, src += srcPitch, dst += target->pitch) {
+            if (!keyed) {
+                std::memcpy(dst, src, size_t(w));
+                continue;
+            }
+            for (int64_t x = 0; x < w; ++x)
+                if (src[x] < from->keyLow || src[x] > from->keyHigh) dst[x] = src[x];
+        }
+        return true;
+    });
+}
+
+bool DisplayDevice::blitToBack(Point destination, SurfaceHandle source, Rect sourceRect) {
+    if (source == 0 || source > surfaceCount_) return false;
+    return blit(destination, source, sourceRect, &back_, colourKeyed(source));
+}
+
+bool DisplayDevice::blitKeyed(Point destination, SurfaceHandle source, Rect sourceRect, SurfaceHandle target) {
+    if (target == 0) return false;   // no back-page alias here
+    return blit(destination, source, sourceRect, surfaceAt(target), colourKeyed(source));
+}
+
+bool DisplayDevice::blitOpaque(Point destination, SurfaceHandle source, Rect sourceRect, SurfaceHandle target) {
+    return blit(destination, source, sourceRect, surfaceAt(target), false);
+}
+
+bool DisplayDevice::flip() {
+    return underLossRule([&] {
+        std::swap(front_, back_);
+        return window_->present(front_.pixels.data(), installed_);
+    });
+}
+
+bool DisplayDevice::flipToGdi() {
+    if (!window_) return false;
+    std::fill(front_.pixels.begin(), front_.pixels.end(), 0);
+    std::fill(back_.pixels.begin(), back_.pixels.end(), 0);
+    return true;
+}
+
+void DisplayDevice::install(const PaletteEntry* entries) {
+    for (int i = 0; i < 256; ++i) installed_[i] = Rgb{entries[i].red, entries[i].green, entries[i].blue};
+}
+
+bool DisplayDevice::setPaletteFromImage(const DibImage& image) {
+    if (!window_ || !image.isLoaded()) return false;
+    PaletteEntry table[256];
+    ConvertColourTable(image, table);
+    install(table);
+    return true;
+}
+
+bool DisplayDevice::storePalette(const DibImage& image, PaletteSlot slot) {
+    if (SlotValid(slot)) ConvertColourTable(image, storedPalettes_[slot - 1]);
+    return true;
+}
+
+bool DisplayDevice::captureSystemPalette(PaletteSlot slot) {
+    if (!SlotValid(slot)) return true;
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t grey = uint8_t(i);
+        storedPalettes_[slot - 1][i] = PaletteEntry{grey, grey, grey, 0};
+    }
+    return true;
+}
+
+bool DisplayDevice::applyStoredPalette(PaletteSlot slot) {
+    if (window_ && SlotValid(slot)) install(storedPalettes_[slot - 1]);
+    return true;
+}
+
+void GameDisplay::onSurfacesRestored() {
+    clearSurface(0);
+    flip();
+    clearSurface(0);
+}

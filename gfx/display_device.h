@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-// The page-flipped 8-bit display: a back page, off-screen surfaces by handle,
-// palettes and the three rectangle copies.
+#include "platform/window.h"
+
+// The page-flipped 8-bit display: a front and a back page, up to 100 off-screen
+// surfaces by handle, an installed palette and two stored ones, and the three
+// rectangle copies. Pages are shown through `gameWindow`.
 
 struct Point {
     int32_t x, y;
@@ -19,38 +23,95 @@ using PaletteSlot = int8_t;
 constexpr PaletteSlot GamePaletteSlot = 1;
 constexpr PaletteSlot SystemPaletteSlot = 2;
 
+constexpr SurfaceHandle MaxSurfaces = 100;
+constexpr int MaxSurfaceLosses = 100;   // tries of one operation while surfaces keep being lost
+
 class DibImage;
+
+// Read-only look at a page or surface, for tests and the benchmark.
+struct SurfaceView {
+    const uint8_t* pixels = nullptr;   // null when there is no such surface
+    int32_t width = 0, height = 0, pitch = 0;
+    uint8_t at(int x, int y) const { return pixels[y * pitch + x]; }
+};
 
 class DisplayDevice {
 public:
+    // Takes the screen of `gameWindow`; isReady is false without one.
     DisplayDevice();
+    // Hands the screen back (both pages blank) and releases everything.
     virtual ~DisplayDevice();
     DisplayDevice(const DisplayDevice&) = delete;
     DisplayDevice& operator=(const DisplayDevice&) = delete;
 
-    bool isReady() const;
+    bool isReady() const { return window_ != nullptr; }
 
+    // 0 when handle 100 was already handed out or the size is refused.
     SurfaceHandle createSurface(int32_t width, int32_t height);
+    // Handles start from 1 again; the colour-key flags stay as they are.
     void releaseAllSurfaces();
+    // Handle 0 is the back page for clearSurface, loadImage and setColourKey.
     bool clearSurface(SurfaceHandle handle);
     bool loadImage(SurfaceHandle handle, Point destination, const DibImage& image, Rect source);
     bool setColourKey(SurfaceHandle handle, uint32_t low, uint32_t high);
     bool clearColourKeyFlag(SurfaceHandle handle);
 
-    bool blitToBack(Point destination, SurfaceHandle source, Rect sourceRect);
+    // None of the copies clips: a rectangle that does not lie wholly inside both
+    // surfaces draws nothing and the copy returns false.
+    bool blitToBack(Point destination, SurfaceHandle source, Rect sourceRect);   // keyed if the source is
     bool blitKeyed(Point destination, SurfaceHandle source, Rect sourceRect, SurfaceHandle target);
-    bool blitOpaque(Point destination, SurfaceHandle source, Rect sourceRect, SurfaceHandle target);
+    bool blitOpaque(Point destination, SurfaceHandle source, Rect sourceRect, SurfaceHandle target);   // target 0 = back page
 
+    // Shows the back page, makes the old front page the back page, and waits for the next tick.
     bool flip();
+    // Hands the screen to a dialog: both pages are blank while it is shown.
     bool flipToGdi();
     bool setPaletteFromImage(const DibImage& image);
     bool storePalette(const DibImage& image, PaletteSlot slot);
+    // Slot 2 gets the colours dialogs are shown in: black, then a grey ramp to white.
     bool captureSystemPalette(PaletteSlot slot);
     bool applyStoredPalette(PaletteSlot slot);
 
+    // Gives back the memory of every surface (content undefined), then calls the hook;
+    // a restore started from inside the hook does not run the hook again.
+    void restoreAllSurfaces();
+    // Called after lost surfaces were restored.
     virtual void onSurfacesRestored() {}
+
+    SurfaceHandle surfaceCount() const { return surfaceCount_; }
+    bool colourKeyed(SurfaceHandle handle) const { return handle <= MaxSurfaces && colourKeyed_[handle]; }
+    SurfaceView view(SurfaceHandle handle) const;   // 0 = back page
+    SurfaceView frontPage() const { return viewOf(front_); }
+    const Rgb* installedPalette() const { return installed_; }
+    const PaletteEntry* storedPalette(PaletteSlot slot) const;
+
+private:
+    struct Surface {
+        int32_t width = 0, height = 0, pitch = 0;
+        std::vector<uint8_t> pixels;
+        uint32_t keyLow = 0, keyHigh = 0;   // a new surface's key is index 0
+        bool exists() const { return !pixels.empty(); }
+    };
+    static SurfaceView viewOf(const Surface& surface);
+    static void Allocate(Surface& surface, int32_t width, int32_t height);
+    Surface* surfaceAt(SurfaceHandle handle);   // 0 = back page; null when there is none
+    bool blit(Point destination, SurfaceHandle source, Rect sourceRect, Surface* target, bool keyed);
+    template <typename Call>
+    bool underLossRule(Call call);
+    void install(const PaletteEntry* entries);
+
+    Window* window_ = nullptr;
+    Rgb installed_[256] = {};
+    PaletteEntry storedPalettes_[2][256] = {};   // slot 1 then slot 2
+    Surface front_, back_;
+    SurfaceHandle surfaceCount_ = 0;
+    Surface surfaces_[MaxSurfaces + 1];      // entry 0 stays empty
+    bool colourKeyed_[MaxSurfaces + 1] = {};
+    bool inHook_ = false;
+    std::vector<uint8_t> overlap_;          // a copy within one surface goes through here
 };
 
+// The game's display: blanks both pages once lost surfaces were restored.
 class GameDisplay : public DisplayDevice {
 public:
     void onSurfacesRestored() override;
