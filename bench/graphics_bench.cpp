@@ -1,13 +1,15 @@
-// What drawing costs: composing a busy game frame (the whole background, 21
-// keyed sprites, the conversion of the page to true colour) and one menu frame,
-// next to BM_PlainCopyOfAPage, a plain copy of a page's bytes. Runs on the
-// generated data files.
+// What drawing costs: a whole game frame on a busy level (movers, cell steps,
+// composition, the flip and the conversion of the shown page to true colour),
+// its composition alone, and one menu frame, next to BM_PlainCopyOfAPage, a
+// plain copy of a page's bytes. Runs on the generated data files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "game/frame_driver.h"
 #include "game/game_state.h"
+#include "game/levels.h"
 #include "gfx/menu_screen.h"
 #include "gfx/picture_assets.h"
 #include "platform/headless_window.h"
@@ -69,6 +71,32 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
 }
 BENCHMARK(BM_ComposeBusyGameFrame);
+
+// Level 9: ten balls and the most bugs; nobody steers, and the life meter is
+// kept full so the level never ends.
+void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
+    StartedDisplay started;
+    if (!started.ready()) {
+        state.SkipWithError("no display or no picture files in the data directory");
+        return;
+    }
+    ResetGameRecords();
+    ClearPlayfieldRecords();
+    ResetRandom();
+    gameState.levelNumber = 9;
+    StartNewGame();
+    std::vector<uint32_t> trueColour(PageWidth * PageHeight);
+    for (auto _ : state) {
+        gameState.waitForKey = 0;
+        gameState.lifeMeter = 99;
+        GameFrame();
+        ConvertPage(displayDevice->frontPage().pixels, displayDevice->installedPalette(), trueColour.data(), PageWidth * 4);
+        benchmark::DoNotOptimize(trueColour.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
+}
+BENCHMARK(BM_WholeGameFrameOnABusyLevel);
 
 // One menu frame: clear, up to 50 falling balls, the logo, the panel, the flip
 // (which shows the page on the headless window: a copy, no conversion).
