@@ -32,8 +32,8 @@ Mix TrailClosed() {
 
 Mix ArrowBlocked() {
     Mix m;
-    AddTone(m, {.length = 0.13f, .fromHz = 98, .toHz = 92, .wave = WaveSquare, .attack = 0.004f, .release = 0.04f, .tone = 0.05f});
-    AddTone(m, {.length = 0.13f, .fromHz = 104, .toHz = 97, .wave = WaveSaw, .level = 0.7f, .attack = 0.004f, .release = 0.04f, .tone = 0.05f});
+    AddTone(m, {.length = 0.13f, .fromHz = 98, .toHz = 92, .wave = WaveSquare, .attack = 0.004f, .release = 0.04f, .tone = 0.25f});
+    AddTone(m, {.length = 0.13f, .fromHz = 104, .toHz = 97, .wave = WaveSaw, .level = 0.7f, .attack = 0.004f, .release = 0.04f, .tone = 0.2f});
     return m;
 }
 
