@@ -89,6 +89,7 @@ TEST(AssetPictures, EveryPictureHasTheGameLayoutAndSize) {
         ASSERT_EQ(bm.error, "");
         EXPECT_EQ(bm.width, c.width);
         EXPECT_EQ(bm.height, c.height);
+        EXPECT_EQ(bm.width % 4, 0) << "the game steps rows by the width: it must need no padding";
         EXPECT_EQ(bm.colours[0][0] | bm.colours[0][1] | bm.colours[0][2], 0) << "index 0 must be black";
     }
 }
