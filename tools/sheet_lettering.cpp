@@ -105,7 +105,7 @@ void PaintBoards(IndexedPicture& sheet) {
         Canvas c(SheetWidth, SheetHeight);
         int baseline = 94 + BoardBaseline;
         Letter(c, level, 0, 96, baseline, AlignRight, style);
-        Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 102, 284, baseline, AlignLeft, style);
+        Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 108, 284, baseline, AlignLeft, style);
         std::vector<PointF> gem = {{297.5f, 121.5f}, {302.5f, 117.5f}, {307.5f, 121.5f}, {302.5f, 125.5f}};
         std::vector<PointF> core = {{299.5f, 121.5f}, {302.5f, 119.2f}, {305.5f, 121.5f}, {302.5f, 123.8f}};
         PaintShape(c, {297, 117, 308, 126}, [&](float x, float y) { return InsidePolygon(gem, x, y); },
