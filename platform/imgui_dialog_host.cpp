@@ -69,6 +69,21 @@ char Mnemonic(const char* text) {
     return 0;
 }
 
+// A game controller in a dialog: A confirms, B and Back cancel, the d-pad
+// walks the controls sideways and moves in lists up and down.
+bool KeyForPadButton(int button, SDL_Keysym& key) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: key.sym = SDLK_RETURN; return true;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: key.sym = SDLK_ESCAPE; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: key.sym = SDLK_UP; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key.sym = SDLK_DOWN; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key.sym = SDLK_TAB, key.mod = KMOD_LSHIFT; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key.sym = SDLK_TAB; return true;
+    default: return false;
+    }
+}
+
 std::string WithoutCarriageReturns(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -271,6 +286,11 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
             if (handleKey(top, key)) continue;
             downThisFrame_.insert(key.scancode);
             ImGui_ImplSDL2_ProcessEvent(&event);
+            continue;
+        }
+        case SDL_CONTROLLERBUTTONDOWN: {
+            SDL_Keysym key{};
+            if (KeyForPadButton(event.cbutton.button, key)) handleKey(top, key);
             continue;
         }
         case SDL_KEYUP:

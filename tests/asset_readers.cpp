@@ -33,14 +33,15 @@ Bitmap ParseBitmap(const std::vector<uint8_t>& b) {
     if (U32(b, 30) != 0) return bm.error = "compressed", bm;
     if (U32(b, 46) != 256) return bm.error = "biClrUsed is not 256", bm;
     if (U32(b, 10) != 54 + 1024) return bm.error = "pixels do not follow the colour table", bm;
-    if (b.size() != 54 + 1024 + size_t(width) * size_t(height)) return bm.error = "rows are not exactly the width", bm;
+    const size_t rowBytes = (size_t(width) + 3) / 4 * 4;
+    if (b.size() != 54 + 1024 + rowBytes * size_t(height)) return bm.error = "pixel rows do not fill the file", bm;
     if (U32(b, 2) != b.size()) return bm.error = "file size field is wrong", bm;
     bm.width = width, bm.height = height;
     for (int i = 0; i < 256; ++i)
         for (int c = 0; c < 3; ++c) bm.colours[i][c] = b[54 + 4 * i + 2 - c];
     bm.pixels.resize(size_t(width) * height);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&bm.pixels[size_t(y) * width], &b[54 + 1024 + size_t(height - 1 - y) * width], size_t(width));
+        std::memcpy(&bm.pixels[size_t(y) * width], &b[54 + 1024 + size_t(height - 1 - y) * rowBytes], size_t(width));
     return bm;
 }
 

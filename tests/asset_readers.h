@@ -16,7 +16,8 @@ struct Bitmap {
     std::vector<uint8_t> pixels;    // top row first
     uint8_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
-// 8-bit, 40-byte header, 256 colours, uncompressed, bottom-up, unpadded rows right after the table.
+// 8-bit, 40-byte header, 256 colours, uncompressed, bottom-up rows (padded to
+// 4 bytes, as standard) right after the table.
 Bitmap ParseBitmap(const std::vector<uint8_t>& bytes);
 
 struct Wave {

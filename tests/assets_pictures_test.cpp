@@ -89,6 +89,7 @@ TEST(AssetPictures, EveryPictureHasTheGameLayoutAndSize) {
         ASSERT_EQ(bm.error, "");
         EXPECT_EQ(bm.width, c.width);
         EXPECT_EQ(bm.height, c.height);
+        EXPECT_EQ(bm.width % 4, 0) << "the game steps rows by the width: it must need no padding";
         EXPECT_EQ(bm.colours[0][0] | bm.colours[0][1] | bm.colours[0][2], 0) << "index 0 must be black";
     }
 }
@@ -150,6 +151,38 @@ TEST(AssetPictures, NoSheetPieceShowsANeighboursPixels) {
             if (shared.left >= shared.right || shared.top >= shared.bottom) continue;
             EXPECT_EQ(InkPixels(sheet, shared), 0) << a.word << " and " << b.word << " share inked pixels";
         }
+}
+
+// The lowest screen row that a piece inks when it is drawn at (x, y).
+int LowestInkRow(const Bitmap& sheet, const Rect& r, int y) {
+    int lowest = -1;
+    for (int sy = r.top; sy < r.bottom; ++sy)
+        for (int sx = r.left; sx < r.right; ++sx)
+            if (sheet.at(sx, sy)) lowest = y + sy - r.top;
+    return lowest;
+}
+
+TEST(AssetPictures, WordsOfOneBoardStandOnOneLine) {
+    Bitmap sheet = Load(20);
+    ASSERT_EQ(sheet.error, "");
+    struct Case {
+        const char* board;
+        Rect first;
+        int firstY;
+        Rect second;
+        int secondY;
+    };
+    const Case cases[] = {
+        {"pause: GAME, PAUSED", {0, 132, 100, 168}, 200, {109, 58, 231, 94}, 200},
+        {"training over: TRAINING, OVER", {196, 129, 319, 166}, 200, {103, 132, 196, 168}, 200},
+        {"training complete: TRAINING, COMPLETE", {196, 129, 319, 166}, 200, {97, 94, 285, 131}, 200},
+        {"level start: LEVEL, digit 7", {0, 59, 103, 95}, 200, {BigDigitX[7], 22, BigDigitX[7] + 30, 57}, 200},
+        {"level complete: LEVEL, COMPLETE", {0, 94, 97, 131}, 200, {97, 94, 285, 131}, 200},
+    };
+    for (const Case& c : cases) {
+        int a = LowestInkRow(sheet, c.first, c.firstY), b = LowestInkRow(sheet, c.second, c.secondY);
+        EXPECT_NEAR(a, b, 1) << c.board;
+    }
 }
 
 TEST(AssetPictures, KeyedSpritesAreTransparentAroundTheirShapes) {

@@ -18,7 +18,9 @@ inline void PutHalf(Bytes& bytes, uint16_t half) {
     bytes.push_back(static_cast<uint8_t>(half));
     bytes.push_back(static_cast<uint8_t>(half >> 8));
 }
-inline void PutTag(Bytes& bytes, const char* tag) { bytes.insert(bytes.end(), tag, tag + 4); }
+inline void PutTag(Bytes& bytes, const char* tag) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 // A chunk whose header states `statedSize` (its body's length unless given).
 struct Chunk {

@@ -174,3 +174,31 @@ TEST_F(SoundEffects, ReplayingAnEffectRestartsItWhileDifferentEffectsOverlap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeneratedSoundEffects, AllElevenLoadAndSoundFromTheirSide) {
+    ScratchDirectory play;
+    HeadlessAudioOutput output;
+    audioOutput = &output;
+    ResetGameRecords();
+    appFlags.soundAvailable = LoadSoundEffects();
+    ASSERT_TRUE(appFlags.soundAvailable) << "the generated effects do not load";
+    for (int effect = 0; effect < SoundEffectCount; ++effect) {
+        SCOPED_TRACE(SoundEffectFileName(static_cast<SoundEffect>(effect)));
+        output.clearCapture();
+        PlaySoundEffect(static_cast<SoundEffect>(effect), 0);
+        output.capture(OutputRate * 3);
+        double left = 0, right = 0;
+        for (size_t i = 0; i < output.captured().size(); i += 2) {
+            left = std::max(left, std::abs(static_cast<double>(output.captured()[i])));
+            right = std::max(right, std::abs(static_cast<double>(output.captured()[i + 1])));
+        }
+        EXPECT_GT(left, 3000) << "audible";
+        EXPECT_NEAR(right / left, std::pow(10.0, -1.5), 0.005) << "30 dB down on the right";
+    }
+    DestroySoundDevice();
+    audioOutput = nullptr;
+}
+
+}  // namespace

@@ -6,7 +6,8 @@
 
 std::vector<uint8_t> BitmapBytes(const IndexedPicture& picture) {
     const uint32_t headerBytes = 14 + 40 + 256 * 4;
-    const uint32_t pixelBytes = uint32_t(picture.width) * uint32_t(picture.height);
+    const uint32_t rowBytes = (uint32_t(picture.width) + 3) / 4 * 4;
+    const uint32_t pixelBytes = rowBytes * uint32_t(picture.height);
     ByteWriter out;
     out.u8('B'), out.u8('M');
     out.u32(headerBytes + pixelBytes);
@@ -22,9 +23,11 @@ std::vector<uint8_t> BitmapBytes(const IndexedPicture& picture) {
     out.u32(2835), out.u32(2835);   // 72 dots per inch
     out.u32(256), out.u32(256);
     for (const Rgb8& c : picture.colours) out.u8(c.b), out.u8(c.g), out.u8(c.r), out.u8(0);
-    for (int y = picture.height - 1; y >= 0; --y)
+    for (int y = picture.height - 1; y >= 0; --y) {
         out.bytes.insert(out.bytes.end(), picture.pixels.begin() + y * picture.width,
                          picture.pixels.begin() + (y + 1) * picture.width);
+        out.bytes.resize(out.bytes.size() + rowBytes - uint32_t(picture.width), 0);
+    }
     return out.bytes;
 }
 

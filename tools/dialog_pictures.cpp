@@ -9,19 +9,30 @@
 
 namespace {
 
+// The face colour of the dialogs that show these pictures.
+const Colour DialogFace{192, 192, 192};
+
+Canvas OnDialogFace(int width, int height) {
+    Canvas canvas(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) canvas.blend(x, y, DialogFace, 1);
+    return canvas;
+}
+
 LetterStyle GreenStyle(float outlineWidth) {
     LetterStyle style;
     style.gradient = {{230, 255, 200}, {120, 240, 80}, {30, 170, 50}, {10, 90, 40}};
     style.outline = {4, 30, 10};
     style.outlineWidth = outlineWidth;
     style.shadowX = 1, style.shadowY = 1;
+    style.shadowOpacity = 0.45f;
     style.gloss = 0.25f;
     return style;
 }
 
 // Green lettering centred in a picture of the given size, as large as fits.
 IndexedPicture Title(int width, int height, FontFace face, const char* words) {
-    Canvas canvas(width, height);
+    Canvas canvas = OnDialogFace(width, height);
     LetterStyle style = GreenStyle(height > 40 ? 2.5f : 1.4f);
     int cap = height * 62 / 100;
     TextMask mask = RenderText(face, cap, words, height > 40 ? 2 : 0);
@@ -34,7 +45,7 @@ IndexedPicture Title(int width, int height, FontFace face, const char* words) {
 
 // The maker's emblem: a green ring around the arrow chasing a ball.
 IndexedPicture Emblem() {
-    Canvas canvas(65, 65);
+    Canvas canvas = OnDialogFace(65, 65);
     PaintShape(
         canvas, {0, 0, 65, 65}, [](float x, float y) { return InsideEllipse(32.5f, 32.5f, 32, 32, x, y); },
         [](float x, float y) {

@@ -55,11 +55,13 @@ bool FontsAvailable() {
     return all;
 }
 
-TextMask RenderText(FontFace which, int capHeight, const std::string& text, float extraSpacing) {
+TextMask RenderText(FontFace which, int capHeight, const std::string& text, float extraSpacing, float stretch) {
     TextMask mask;
     FT_Face face = Fonts().faces[which];
     if (!face) return mask;
     FT_Set_Pixel_Sizes(face, 0, FT_UInt(PixelSizeForCap(face, capHeight)));
+    FT_Matrix widen{FT_Fixed(stretch * 65536), 0, 0, 0x10000};
+    FT_Set_Transform(face, &widen, nullptr);
     int ascent = int(face->size->metrics.ascender >> 6) + 2, descent = int(-face->size->metrics.descender >> 6) + 2;
     // First pass measures, the second draws.
     float pen = 0;
@@ -70,7 +72,7 @@ TextMask RenderText(FontFace which, int capHeight, const std::string& text, floa
         if (previous && glyph && FT_HAS_KERNING(face)) {
             FT_Vector kern;
             FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kern);
-            pen += float(kern.x) / 64.0f;
+            pen += float(kern.x) / 64.0f * stretch;
         }
         penAt.push_back(pen);
         FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT);
@@ -78,7 +80,7 @@ TextMask RenderText(FontFace which, int capHeight, const std::string& text, floa
         previous = glyph;
     }
     mask.penX = 2;
-    mask.width = int(std::ceil(pen)) + capHeight + 4;
+    mask.width = int(std::ceil(pen)) + int(float(capHeight) * stretch) + 4;
     mask.height = ascent + descent;
     mask.baseline = ascent;
     mask.coverage.assign(size_t(mask.width) * mask.height, 0.0f);
@@ -99,6 +101,7 @@ TextMask RenderText(FontFace which, int capHeight, const std::string& text, floa
                 c = std::min(1.0f, c + float(bm.buffer[y * bm.pitch + x]) / 255.0f);
             }
     }
+    FT_Set_Transform(face, nullptr, nullptr);
     mask.inkLeft = mask.width;
     mask.inkRight = 0;
     for (int y = 0; y < mask.height; ++y)

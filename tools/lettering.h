@@ -20,7 +20,8 @@ struct TextMask {
 
 // Renders text with the cap height given in pixels (the height of an "H").
 // Returns an empty mask (width 0) when the font cannot be read.
-TextMask RenderText(FontFace face, int capHeight, const std::string& text, float extraSpacing = 0);
+// `stretch` widens the letters (1 leaves them as the font draws them).
+TextMask RenderText(FontFace face, int capHeight, const std::string& text, float extraSpacing = 0, float stretch = 1);
 
 // How lettering is painted: a vertical gradient over the cap height, a dark
 // outline and a soft drop shadow.

@@ -27,7 +27,7 @@ float Smooth(float edge0, float edge1, float v) {
 
 // Dusk: a low sun in a glowing sky over layered hills that fade into the haze.
 Canvas DuskHills() {
-    const float horizon = 250, sunX = 380, sunY = 215;
+    const float horizon = 250, sunX = 380, sunY = 168;
     return Painted([&](float x, float y) {
         float t = y / horizon;
         Colour sky = AlongRamp({{30, 14, 70}, {120, 40, 110}, {230, 90, 80}, {255, 170, 80}, {255, 220, 140}}, t);
@@ -38,20 +38,27 @@ Canvas DuskHills() {
         sky = Mix(sky, {255, 140, 120}, Smooth(0.55f, 0.75f, cloud) * 0.5f * (1 - t));
         Colour c = sky;
         const Colour layers[4] = {{150, 70, 110}, {100, 40, 90}, {60, 22, 64}, {26, 10, 36}};
-        for (int i = 0; i < 4; ++i) {
+        auto ridgeAt = [](int i, float at) {
             float fi = float(i);
-            float ridge = 190 + fi * 42 + 26 * std::sin(x / (80 + 20 * fi) + fi * 1.7f) +
-                          14 * std::sin(x / (31 + 7 * fi) + fi) + 18 * (FractalNoise(x / 60, fi * 10, 3, 11 + i) - 0.5f);
-            if (y >= ridge) {
+            return 190 + fi * 42 + 26 * std::sin(at / (80 + 20 * fi) + fi * 1.7f) + 14 * std::sin(at / (31 + 7 * fi) + fi) +
+                   18 * (FractalNoise(at / 60, fi * 10, 3, 11 + i) - 0.5f);
+        };
+        for (int i = 0; i < 4; ++i) {
+            float ridge = ridgeAt(i, x);
+            // Pointed firs along the crests of the two nearest hills.
+            bool tree = false;
+            if (i >= 2)
+                for (int slot = int(x / 9) - 1; slot <= int(x / 9) + 1; ++slot) {
+                    if (HashNoise(slot, i, 40) < 0.45f) continue;
+                    float cx = float(slot) * 9 + 4, base = ridgeAt(i, cx) + 4, height = 9 + 9 * HashNoise(slot, i, 41);
+                    if (y >= base - height && y < base + 2 && std::abs(x - cx) <= (y - (base - height)) * 0.35f) tree = true;
+                }
+            if (y >= ridge || tree) {
                 float shade = std::clamp((y - ridge) / 120, 0.0f, 1.0f);
                 c = Mix(layers[i], Scale(layers[i], 0.6f), shade);
                 // Warm light along the crest facing the sun.
-                c = Mix(c, {255, 160, 100}, 0.35f * std::exp(-(y - ridge) / 3) * (1 - fi / 4));
-                // Trees on the nearest hills, a few cells tall.
-                if (i >= 2) {
-                    float tree = FractalNoise(x / 6, fi, 2, 40 + i);
-                    if (tree > 0.62f && y < ridge + 10) c = Scale(layers[i], 0.5f);
-                }
+                if (!tree) c = Mix(c, {255, 160, 100}, 0.35f * std::exp(-(y - ridge) / 3) * (1 - float(i) / 4));
+                else c = Scale(layers[i], 0.75f);
             }
         }
         return c;

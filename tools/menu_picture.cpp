@@ -92,5 +92,5 @@ IndexedPicture MenuPicture() {
     PaintLogo(canvas);
     for (int k = 0; k < 7; ++k) PaintSphere(canvas, {60 * k + 1, 81, 60 * k + 59, 139}, BallRamps[k]);
     PaintPanel(canvas);
-    return WithOwnPalette(canvas, 3);
+    return WithOwnPalette(canvas, 14);
 }

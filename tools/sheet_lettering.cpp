@@ -52,11 +52,12 @@ struct Text {
     FontFace face;
     int cap;
     std::string words;
+    float spacing = 0, stretch = 1;
 };
 
 TextMask Fitted(const Text& text, int width, const LetterStyle& style) {
     for (int cap = text.cap;; --cap) {
-        TextMask mask = RenderText(text.face, cap, text.words);
+        TextMask mask = RenderText(text.face, cap, text.words, text.spacing, text.stretch);
         if (LetteringWidth(mask, style) <= width || cap <= 6) return mask;
     }
 }
@@ -104,7 +105,7 @@ void PaintBoards(IndexedPicture& sheet) {
         Canvas c(SheetWidth, SheetHeight);
         int baseline = 94 + BoardBaseline;
         Letter(c, level, 0, 96, baseline, AlignRight, style);
-        Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 102, 284, baseline, AlignLeft, style);
+        Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 108, 284, baseline, AlignLeft, style);
         std::vector<PointF> gem = {{297.5f, 121.5f}, {302.5f, 117.5f}, {307.5f, 121.5f}, {302.5f, 125.5f}};
         std::vector<PointF> core = {{299.5f, 121.5f}, {302.5f, 119.2f}, {305.5f, 121.5f}, {302.5f, 123.8f}};
         PaintShape(c, {297, 117, 308, 126}, [&](float x, float y) { return InsidePolygon(gem, x, y); },
@@ -146,7 +147,7 @@ void PaintBoards(IndexedPicture& sheet) {
     }
     {
         Canvas c(SheetWidth, SheetHeight);
-        Letter(c, {FontCondensed, BoardCap, "LEAVE THIS GAME?   PRESS Y"}, 1, 341, 167 + BoardBaseline, AlignCentre, style);
+        Letter(c, {FontCondensed, BoardCap, "EXIT THIS GAME?  PRESS Y", 0.6f}, 1, 341, 167 + BoardBaseline, AlignCentre, style);
         Finish(sheet, c, RangeGold, GroupExitQuestion);
     }
 }
@@ -155,7 +156,8 @@ void PaintDigits(IndexedPicture& sheet) {
     for (int d = 0; d < 10; ++d) {
         const std::string digit(1, char('0' + d));
         Canvas big(SheetWidth, SheetHeight);
-        Letter(big, {FontCondensed, BoardCap, digit}, BigDigitX[d] + 1, BigDigitX[d] + 29, 22 + BoardBaseline,
+        // Widened, so that two digits of a level number fill their 30-pixel steps.
+        Letter(big, {FontCondensed, BoardCap, digit, 0, 1.6f}, BigDigitX[d] + 1, BigDigitX[d] + 29, 22 + BoardBaseline,
                AlignCentre, BigStyle(RangeCool, {8, 26, 56}));
         Finish(sheet, big, RangeCool, GroupBigDigit + d);
         Canvas small(SheetWidth, SheetHeight);
@@ -191,9 +193,9 @@ void PaintStatusLabels(IndexedPicture& sheet) {
         float cx = std::clamp(x, l, rr);
         return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
     };
-    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, -1.5f); }, [](float, float) { return Colour{14, 8, 30}; });
-    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, 0.5f); },
+    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, -1.0f); },
                [&](float, float y) { return AlongRamp(RangeKeys(RangeStatus), (y - 214) / 22); });
+    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, 1.0f); }, [](float, float) { return Colour{14, 8, 30}; });
     Letter(c, {FontLabel, 11, "DRILL"}, 222, 262, 230, AlignCentre, StatusStyle());
     Finish(sheet, c, RangeStatus, GroupTrainingMark);
 }

@@ -90,11 +90,11 @@ void Setup(Writer& w) {
         int channel, program, volume, pan, reverb;
     };
     const Voice voices[] = {
-        {ChannelLead, 80, 84, 64, 30},   // square lead
-        {ChannelPad, 48, 70, 48, 50},    // strings
+        {ChannelLead, 80, 100, 64, 30},   // square lead
+        {ChannelPad, 48, 56, 48, 50},    // strings
         {ChannelBass, 38, 100, 64, 10},  // synth bass
-        {ChannelArp, 11, 64, 84, 40},    // vibraphone
-        {ChannelDrums, 0, 96, 64, 20},
+        {ChannelArp, 11, 86, 84, 40},    // vibraphone
+        {ChannelDrums, 0, 114, 64, 20},
     };
     for (const Voice& v : voices) {
         w.message(0, 0xC0 | v.channel, v.program, 0);

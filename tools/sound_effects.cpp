@@ -32,8 +32,8 @@ Mix TrailClosed() {
 
 Mix ArrowBlocked() {
     Mix m;
-    AddTone(m, {.length = 0.13f, .fromHz = 98, .toHz = 92, .wave = WaveSquare, .attack = 0.004f, .release = 0.04f, .tone = 0.05f});
-    AddTone(m, {.length = 0.13f, .fromHz = 104, .toHz = 97, .wave = WaveSaw, .level = 0.7f, .attack = 0.004f, .release = 0.04f, .tone = 0.05f});
+    AddTone(m, {.length = 0.13f, .fromHz = 98, .toHz = 92, .wave = WaveSquare, .attack = 0.004f, .release = 0.04f, .tone = 0.25f});
+    AddTone(m, {.length = 0.13f, .fromHz = 104, .toHz = 97, .wave = WaveSaw, .level = 0.7f, .attack = 0.004f, .release = 0.04f, .tone = 0.2f});
     return m;
 }
 
@@ -62,9 +62,12 @@ Mix BugMeetsArrow() {
 
 Mix Interrupt() {
     Mix m;
-    for (float start : {0.0f, 0.08f})
-        AddTone(m, {.start = start, .length = 0.045f, .fromHz = 988, .toHz = 988, .wave = WaveSquare, .attack = 0.002f,
-                    .release = 0.01f, .tone = 0.3f});
+    for (float start : {0.0f, 0.08f}) {
+        AddTone(m, {.start = start, .length = 0.045f, .fromHz = 988, .toHz = 988, .wave = WaveTriangle, .attack = 0.002f,
+                    .decay = 0.03f, .release = 0.01f});
+        AddTone(m, {.start = start, .length = 0.045f, .fromHz = 1976, .toHz = 1976, .level = 0.3f, .attack = 0.002f,
+                    .decay = 0.02f, .release = 0.01f});
+    }
     return m;
 }
 

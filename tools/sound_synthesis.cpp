@@ -30,7 +30,7 @@ float NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, float(midiNote - 69)
 void AddTone(std::vector<float>& mix, const Tone& t) {
     const int first = int(t.start * SampleRate), count = int(t.length * SampleRate);
     if (int(mix.size()) < first + count) mix.resize(first + count, 0.0f);
-    float phase = 0, modPhase = 0, filtered = 0;
+    float phase = 0, modPhase = 0, low1 = 0, low2 = 0;
     uint32_t noise = 12345u + uint32_t(first);
     for (int i = 0; i < count; ++i) {
         float time = float(i) / SampleRate, along = float(i) / float(std::max(1, count - 1));
@@ -41,10 +41,16 @@ void AddTone(std::vector<float>& mix, const Tone& t) {
         env *= std::min(1.0f, (t.length - time) / t.release);
         float mod = t.fmDepth > 0 ? t.fmDepth * std::sin(2 * Pi * modPhase) : 0;
         float v = Oscillator(t.wave, phase + mod / (2 * Pi), noise);
-        // The filter's reach follows the pitch, so glides stay even in colour.
-        float cutoff = std::min(0.99f, t.tone < 1 ? t.tone * 0.5f + hz / SampleRate * 4 * t.tone : 1.0f);
-        filtered += cutoff * (v - filtered);
-        mix[first + i] += filtered * env * t.level;
+        // The filter's reach follows the pitch, so glides stay even in colour; for
+        // noise the glide is the filter's own sweep.
+        if (t.tone < 1) {
+            float reach = t.wave == WaveNoise ? hz * (0.5f + t.tone) : hz * (1 + 15 * t.tone);
+            float k = 1 - std::exp(-2 * Pi * std::min(reach, 0.45f * SampleRate) / SampleRate);
+            low1 += k * (v - low1);
+            low2 += k * (low1 - low2);
+            v = low2;
+        }
+        mix[first + i] += v * env * t.level;
         phase += hz / SampleRate;
         modPhase += hz * t.fmRatio / SampleRate;
     }

@@ -17,7 +17,7 @@ struct Tone {
     float release = 0.01f;                // fade at the end
     float fmRatio = 0, fmDepth = 0;       // a sine modulator for bells (depth in multiples of the pitch)
     float vibratoHz = 0, vibratoDepth = 0;   // pitch wobble, depth as a ratio
-    float tone = 1;                       // 0..1: how much of the upper harmonics survive (a one-pole filter)
+    float tone = 1;                       // below 1 a low-pass filter keeps fewer harmonics (noise: sweeps with the glide)
 };
 
 void AddTone(std::vector<float>& mix, const Tone& tone);

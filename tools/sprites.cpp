@@ -130,20 +130,14 @@ void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
     int light = Entry(range, base), face = Entry(range, base + 1), dark = Entry(range, base + 2);
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x) {
+            // A raised block: light along the top and left, shadow along the bottom and right.
             int index = face;
-            if (filled) {
-                // A bevelled block: two rows of light above and left, shadow below and right.
-                if (x == 0 || y == 0) index = light;
-                else if (x == Cell - 1 || y == Cell - 1) index = dark;
-                else if ((x == 1 || y == 1) && x < Cell - 2 && y < Cell - 2) index = light;
-                else if (x == Cell - 2 || y == Cell - 2) index = dark;
-                else if ((x + y) % 4 == 0 && x > 3 && y > 3 && x < 8 && y < 8) index = light;
-            } else {
-                // Quieter: one thin bevel and a soft inner mark, so claimed land reads as one mass.
-                if (x == 0 || y == 0) index = light;
-                else if (x == Cell - 1 || y == Cell - 1) index = dark;
-                else if ((x == 5 || x == 6) && (y == 5 || y == 6)) index = dark;
-            }
+            if (y == 0 || x == 0) index = light;
+            if (x == Cell - 1 || y == Cell - 1) index = dark;
+            // The Filled block carries a sunken square, the quieter Interior none.
+            bool inset = filled && x >= 3 && x <= 8 && y >= 3 && y <= 8;
+            if (inset && (x == 3 || y == 3)) index = dark;
+            else if (inset && (x == 8 || y == 8)) index = light;
             picture.at(x0 + x, y0 + y) = uint8_t(index);
         }
 }
