@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The menu reaches the real window as the game composed it: scaled by a whole
-# factor, centred on black, in the picture's colours.
+# factor, centred on black, in the picture's colours. Without its sprite
+# picture the game never gets that far: one line on stderr names the file, and
+# the exit status is 1.
 set -u
 source "$(dirname "$0")/lib.sh"
 ZORVEX_BIN=$1
@@ -24,4 +26,12 @@ cat "$E2E_TMP/menu.txt"
 wmctrl -c Zorvex
 wait_for_exit 30 || fail "the game did not end after its window was closed"
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after closing the window"
+
+rm "$play/zorvex.p20"
+start_game "$play"
+wait_for_exit 30 || fail "the game kept running without zorvex.p20"
+[[ "$GAME_STATUS" == 1 ]] || fail "exit status $GAME_STATUS without zorvex.p20"
+[[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "expected one line on stderr without zorvex.p20"
+grep -q '^zorvex: picture file zorvex.p20 cannot be opened$' "$E2E_TMP/zorvex.err" || fail "unexpected message"
+echo "without zorvex.p20: $(cat "$E2E_TMP/zorvex.err")"
 echo "graphics screens test passed"
