@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/shell.h"
+#include "platform/imgui_dialog_host.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/sdl_window.h"
 
@@ -11,6 +12,8 @@ int main() {
         return 1;
     }
     gameWindow = &window;
+    ImGuiDialogHost dialogs(window);
+    dialogHost = &dialogs;
     // Without a sound device the game runs silent.
     SdlAudioOutput audio;
     if (audio.isOpen())
@@ -19,6 +22,7 @@ int main() {
         std::fprintf(stderr, "zorvex: no sound: %s\n", audio.error());
     const int status = RunZorvex();
     audioOutput = nullptr;
+    dialogHost = nullptr;
     gameWindow = nullptr;
     return status;
 }

@@ -15,8 +15,11 @@ namespace {
 
 void SetScores(const std::vector<uint32_t>& scores) {
     ResetHighScores();
-    for (size_t place = 0; place < scores.size(); ++place)
-        highScoreTable.entries[place] = {"p" + std::to_string(place + 1), scores[place]};
+    for (size_t place = 0; place < scores.size(); ++place) {
+        std::string name = "p";
+        name += std::to_string(place + 1);
+        highScoreTable.entries[place] = {name, scores[place]};
+    }
 }
 
 std::vector<std::string> Names() {

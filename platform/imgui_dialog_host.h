@@ -1,0 +1,71 @@
+#pragma once
+#include <SDL.h>
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "platform/dialog_host.h"
+
+class SdlWindow;
+struct ImFont;
+struct ImVec2;
+struct ClassicPainter;
+
+// The dialogs on the real window: drawn with Dear ImGui over the black screen,
+// laid out from their templates with a sans-serif dialog font of 8 points,
+// scaled by the same whole factor as the game page. Keyboard first: Tab walks
+// the controls in template order, Enter presses the focused or default
+// button, Esc sends command 2, arrows move in lists; the mouse works too.
+class ImGuiDialogHost : public DialogHost {
+public:
+    explicit ImGuiDialogHost(SdlWindow& window);
+    ~ImGuiDialogHost() override;
+    ImGuiDialogHost(const ImGuiDialogHost&) = delete;
+    ImGuiDialogHost& operator=(const ImGuiDialogHost&) = delete;
+
+    void runModal(Dialog& dialog) override;
+
+private:
+    struct OpenDialog {
+        Dialog* dialog;
+        int focus = -1;              // control with the keyboard focus
+        bool focusMoved = true;      // the edit field is to take the keyboard this frame
+        int pressed = -1;            // control under the held mouse button; CloseBox for the close box
+        int openList = -1;           // drop-down list showing its items
+        int listTop = 0;             // first item shown in the open list
+        float viewScroll = 0;        // lines to scroll the text view by, from the keyboard
+        int command = 0;             // to send after this frame
+        float clientX = 0, clientY = 0;   // top left of the client area this frame
+    };
+    struct Metrics {
+        float scale, baseX, baseY, frame, caption, fieldHeight, itemHeight, scrollWidth;
+    };
+
+    void rebuildFonts(int scale);
+    int currentScale() const;
+    void takeEvents(OpenDialog& top);
+    bool handleKey(OpenDialog& top, const SDL_Keysym& key);
+    void moveFocus(OpenDialog& top, int step);
+    int defaultCommand(const OpenDialog& open) const;
+    void drawFrame();
+    void drawDialog(OpenDialog& open, int level, bool active);
+    void drawControl(OpenDialog& open, int index, ImVec2 min, ImVec2 max, bool active, const ClassicPainter& paint);
+    void drawOpenList(OpenDialog& open);
+    float px(int units) const;
+    float py(int units) const;
+    SDL_Texture* picture(int id);
+    void endByQuit(Dialog& dialog);
+
+    SdlWindow& window_;
+    std::deque<OpenDialog> open_;
+    std::deque<SDL_Event> deferred_;   // events held over to the next frame
+    std::set<SDL_Scancode> downThisFrame_;
+    std::map<int, SDL_Texture*> pictures_;
+    ImFont* font_ = nullptr;
+    ImFont* boldFont_ = nullptr;
+    int fontScale_ = 0;
+    Metrics metrics_{};
+    bool quitting_ = false;
+    bool mouseTaken_ = false;   // a click this frame already went to the open list
+};
