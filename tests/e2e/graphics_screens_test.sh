@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The menu reaches the real window as the game composed it: scaled by a whole
-# factor, centred on black, in the picture's colours. Without its sprite
-# picture the game never gets that far: one line on stderr names the file, and
-# the exit status is 1.
+# The menu and the start of a level reach the real window as the game composed
+# them: scaled by a whole factor, centred on black, in the pictures' colours.
+# Without its sprite picture the game never gets that far: one line on stderr
+# names the file, and the exit status is 1.
 set -u
 source "$(dirname "$0")/lib.sh"
 ZORVEX_BIN=$1
@@ -23,6 +23,9 @@ shows() {   # shows MODE: takes a screenshot and checks it; E2E_SHOTS=DIR keeps 
 }
 wait_until 30 shows menu || fail "menu screen: $(cat "$E2E_TMP/menu.txt")"
 cat "$E2E_TMP/menu.txt"
+press 1
+wait_until 30 shows level || fail "level start: $(cat "$E2E_TMP/level.txt")"
+cat "$E2E_TMP/level.txt"
 wmctrl -c Zorvex
 wait_for_exit 30 || fail "the game did not end after its window was closed"
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after closing the window"
