@@ -44,20 +44,12 @@ wait_until() {
 }
 
 start_desktop() {
-    local display
-    for display in $(seq 90 190); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        local pid=$!
-        export DISPLAY=":$display"
-        if wait_until 20 xdpyinfo; then
-            E2E_PIDS+=("$pid")
-            break
-        fi
-        kill "$pid" 2>/dev/null
-        unset DISPLAY
-    done
-    [[ -n "${DISPLAY:-}" ]] || fail "could not start Xvfb"
+    # Xvfb claims a free display itself, so tests started together never share one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until 20 test -s "$E2E_TMP/display" || fail "could not start Xvfb"
+    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    wait_until 20 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
     wait_until 20 pgrep -f "openbox" || fail "openbox did not start"
