@@ -44,17 +44,20 @@ wait_until() {
 }
 
 start_desktop() {
-    # Xvfb claims a free display itself, so tests started together never share one.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself, so tests running side by side never meet.
+    exec {display_fd}>"$E2E_TMP/display"
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 20 test -s "$E2E_TMP/display" || fail "could not start Xvfb"
+    exec {display_fd}>&-
+    wait_until 30 test -s "$E2E_TMP/display" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-    wait_until 20 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+    wait_until 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 20 pgrep -f "openbox" || fail "openbox did not start"
-    sleep 0.5   # let the window manager take the screen before a window appears
+    wait_until 30 window_manager_running || fail "openbox did not start"
 }
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 start_game() {
     local dir=$1
