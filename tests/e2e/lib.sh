@@ -46,16 +46,21 @@ wait_until() {
 start_desktop() {
     # Xvfb picks a free display itself, so tests running side by side never meet.
     exec {display_fd}>"$E2E_TMP/display"
-    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    # -noreset: without it the server resets whenever its last client leaves,
+    # and a client connecting during that reset is turned away.
+    Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=("$!")
     exec {display_fd}>&-
-    wait_until 30 test -s "$E2E_TMP/display" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    wait_until 30 display_number_written || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
     wait_until 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
     wait_until 30 window_manager_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
+
+# Xvfb ends the display number with a newline once it listens.
+display_number_written() { (($(wc -l <"$E2E_TMP/display") >= 1)); }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
