@@ -276,7 +276,14 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
         switch (event.type) {
         case SDL_QUIT:
             quitting_ = true;
+            forGame_.push_back(event);
             return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            forGame_.push_back(event);
+            continue;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
             if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
@@ -338,13 +345,11 @@ void ImGuiDialogHost::runModal(Dialog& dialog) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RenderSetLogicalSize(window_.renderer(), PageWidth, PageHeight);
     SDL_RenderSetIntegerScale(window_.renderer(), SDL_TRUE);
-    if (quitting_) {
-        // The window was closed under the dialog: the game closes once it is back.
-        quitting_ = false;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
+    // What happened to the window meanwhile (a close, a lost renderer, a pad
+    // plugged in) is the game's to handle once it is back.
+    quitting_ = false;
+    for (SDL_Event& event : forGame_) SDL_PushEvent(&event);
+    forGame_.clear();
 }
 
 // The window is closing: the dialog ends the way it would if the player gave
@@ -435,6 +440,7 @@ void ImGuiDialogHost::drawDialog(OpenDialog& open, int level, bool active) {
         drawControl(open, static_cast<int>(index), min, max, active, paint);
     }
     if (active && !io.MouseDown[0] && open.pressed != CloseBox) open.pressed = -1;
+    if (active) open.focusMoved = false;
     ImGui::PopFont();
     ImGui::End();
 }
