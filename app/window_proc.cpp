@@ -1,18 +1,151 @@
-// Placeholder window procedure: activation and closing only.
 #include "app/window_proc.h"
 
 #include "app/shell.h"
+#include "audio/music_player.h"
+#include "audio/sound_effects.h"
+#include "game/frame_driver.h"
 #include "game/game_state.h"
+#include "game/levels.h"
+#include "gfx/menu_screen.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+// The flag a direction key holds down, or nullptr for any other key.
+uint8_t* HeldFlagOf(int key) {
+    switch (key) {
+    case VkRight:
+    case VkNumpad6: return &heldKeys.heldRight;
+    case VkDown:
+    case VkNumpad2: return &heldKeys.heldDown;
+    case VkLeft:
+    case VkNumpad4: return &heldKeys.heldLeft;
+    case VkUp:
+    case VkNumpad8: return &heldKeys.heldUp;
+    default: return nullptr;
+    }
+}
+
+// While the level-complete or game-over board counts, pausing or asking to
+// leave would replace the phase whose time-out carries the game on.
+bool PhaseCarriesOn() {
+    return phaseState.boardActive &&
+           (phaseState.phase == PhaseLevelComplete || phaseState.phase == PhaseGameOver);
+}
+
+void GameKeyDown(int key) {
+    gameState.waitForKey = 0;
+    if (uint8_t* held = HeldFlagOf(key)) {
+        *held = 1;
+        return;
+    }
+    switch (key) {
+    case VkPause:
+    case VkP:
+        if (PhaseCarriesOn()) return;
+        EnterPhase(PhasePause, 3);
+        PlaySoundEffect(SoundInterrupt, CentreColumn);
+        gameState.waitForKey = 1;
+        gameState.exitAsked = 0;
+        return;
+    case VkEscape:
+    case VkF12:
+        if (PhaseCarriesOn()) return;
+        gameState.waitForKey = 1;
+        PlaySoundEffect(SoundInterrupt, CentreColumn);
+        EnterPhase(PhaseExitQuestion, 10);
+        gameState.exitAsked = 1;
+        return;
+    case VkY:
+        if (!gameState.exitAsked) return;
+        PlaySoundEffect(SoundBackToMenu, CentreColumn);
+        LeaveGame();
+        ShowMenuScreen();
+        return;
+    case VkS: appFlags.soundOn = !appFlags.soundOn; return;
+    default: gameState.exitAsked = 0; return;
+    }
+}
+
+void StartFromMenu(int levelNumber) {
+    gameState.levelNumber = levelNumber;
+    appFlags.menuShown = 0;
+    PlaySoundEffect(SoundMenuChoice, CentreColumn);
+}
+
+void MenuKeyDown(int key) {
+    switch (key) {
+    case Vk1:
+    case VkF1:
+        StartFromMenu(1);
+        StartNewGame();
+        return;
+    case Vk2:
+    case VkF2:
+        StartFromMenu(0);
+        ShowTrainingOptions();
+        if (appFlags.trainingConfirmed) {
+            PlaySoundEffect(SoundMenuChoice, CentreColumn);
+            StartNewGame();
+        } else {
+            PlaySoundEffect(SoundBackToMenu, CentreColumn);
+            ShowMenuScreen();
+        }
+        return;
+    case Vk3:
+    case VkF3: ShowTopTen(); return;
+    case Vk4:
+    case VkF4: ShowHelp(); return;
+    case Vk5:
+    case VkF5:
+    case VkEscape:
+    case VkF12: ConfirmQuit(); return;
+    case VkM:
+        if (!appFlags.musicAvailable) return;
+        if (appFlags.musicPlaying) {
+            appFlags.musicPlaying = 0;
+            StopMusic();
+        } else {
+            appFlags.musicPlaying = 1;
+            StartMusic(MusicFileName);
+        }
+        return;
+    case VkS: appFlags.soundOn = !appFlags.soundOn; return;
+    default: return;
+    }
+}
+
+void KeyUp(int key) {
+    if (uint8_t* held = HeldFlagOf(key)) *held = 0;
+}
+
+void Activate(bool active) {
+    appFlags.appActive = active;
+    if (!active) return;
+    // The platform keeps the mouse cursor hidden over the window.
+    if (appFlags.menuShown) ShowMenuScreen();
+    if (appFlags.inGame) RestoreGameScreen();
+}
+
+}  // namespace
 
 bool MainWindowProc(const Event& event) {
     switch (event.kind) {
     case EventClose:
         Shutdown();
         return false;
-    case EventActivate:
-        appFlags.appActive = event.active;
-        return true;
-    default:
+    case EventActivate: Activate(event.active); return true;
+    case EventKeyDown: {
+        // A game controller's confirm button answers the exit question in a game and starts a campaign in the menu.
+        int key = event.key;
+        if (key == VkPadConfirm) key = appFlags.inGame ? VkY : Vk1;
+        if (appFlags.inGame)
+            GameKeyDown(key);
+        else
+            MenuKeyDown(key);
         return true;
     }
+    case EventKeyUp: KeyUp(event.key); return true;
+    }
+    return true;
 }

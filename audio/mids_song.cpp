@@ -29,9 +29,9 @@ struct Reader {
     }
 };
 
-SongResult Parse(const std::vector<uint8_t>& file, MidsSong& song) {
-    Reader in{file.data(), file.size()};
-    if (!in.has(12) || !in.tagIs("RIFF") || in.word(4) > file.size() - 8 || !Reader{in.at + 8, 4}.tagIs("MIDS"))
+SongResult Parse(const uint8_t* file, size_t fileSize, MidsSong& song) {
+    Reader in{file, fileSize};
+    if (!in.has(12) || !in.tagIs("RIFF") || in.word(4) > fileSize - 8 || !Reader{in.at + 8, 4}.tagIs("MIDS"))
         return SongBadFile;
     in.skip(12);
     if (!in.has(8) || !in.tagIs("fmt ")) return SongBadFile;
@@ -107,11 +107,16 @@ bool ExpandEvents(const uint8_t* stored, uint32_t storedBytes, MidiBuffer& unit)
 
 SongResult OpenSong(const char* fileName, MidsSong*& song) {
     song = nullptr;
-    std::unique_ptr<MidsSong> fresh(new (std::nothrow) MidsSong);
-    if (!fresh) return SongNoMemory;
     std::vector<uint8_t> file;
     if (!ReadFileBytes(fileName, file)) return SongFileError;
-    const SongResult result = Parse(file, *fresh);
+    return ReadSong(file.data(), file.size(), song);
+}
+
+SongResult ReadSong(const uint8_t* bytes, size_t size, MidsSong*& song) {
+    song = nullptr;
+    std::unique_ptr<MidsSong> fresh(new (std::nothrow) MidsSong);
+    if (!fresh) return SongNoMemory;
+    const SongResult result = Parse(bytes, size, *fresh);
     if (result != SongOk) return result;
     song = fresh.release();
     return SongOk;

@@ -44,6 +44,8 @@ struct MidsSong {
 
 // Reads `fileName` into a new song.
 SongResult OpenSong(const char* fileName, MidsSong*& song);
+// Reads a song file already in memory into a new song.
+SongResult ReadSong(const uint8_t* bytes, size_t size, MidsSong*& song);
 // Opens the music stream, queues every buffer and starts it.
 SongResult PlaySong(MidsSong* song, bool loop);
 // Resets and closes the music stream.

@@ -11,11 +11,11 @@ constexpr size_t FormatRecordBytes = 18;
 
 // Searches the chunks from `at` up to `end` for `id` (and, for a RIFF chunk, its
 // form type); on success `at` is the chunk's body and `size` its stated size.
-bool FindChunk(const std::vector<uint8_t>& file, size_t& at, size_t end, const char* id, const char* form,
+bool FindChunk(const uint8_t* file, size_t fileSize, size_t& at, size_t end, const char* id, const char* form,
                uint32_t& size) {
-    end = std::min(end, file.size());
+    end = std::min(end, fileSize);
     while (at + ChunkHeaderBytes <= end) {
-        const uint8_t* header = file.data() + at;
+        const uint8_t* header = file + at;
         size = LittleWord(header + 4);
         const bool formMatches = !form || (at + ChunkHeaderBytes + 4 <= end &&
                                            std::memcmp(header + ChunkHeaderBytes, form, 4) == 0);
@@ -32,30 +32,33 @@ bool FindChunk(const std::vector<uint8_t>& file, size_t& at, size_t end, const c
 uint16_t LittleHalf(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 }  // namespace
 
-WaveFile::WaveFile(const char* fileName) { valid_ = read(fileName); }
-
-bool WaveFile::read(const char* fileName) {
+WaveFile::WaveFile(const char* fileName) {
     std::vector<uint8_t> file;
-    if (!ReadFileBytes(fileName, file)) return false;
+    valid_ = ReadFileBytes(fileName, file) && read(file.data(), file.size());
+}
+
+WaveFile::WaveFile(const uint8_t* bytes, size_t size) { valid_ = read(bytes, size); }
+
+bool WaveFile::read(const uint8_t* file, size_t fileSize) {
     size_t at = 0;
     uint32_t riffSize = 0;
-    if (!FindChunk(file, at, file.size(), "RIFF", "WAVE", riffSize)) return false;
+    if (!FindChunk(file, fileSize, at, fileSize, "RIFF", "WAVE", riffSize)) return false;
     const size_t riffEnd = at + size_t{riffSize};
     at += 4;   // the form type
     uint32_t formatSize = 0;
-    if (!FindChunk(file, at, riffEnd, "fmt ", nullptr, formatSize)) return false;
+    if (!FindChunk(file, fileSize, at, riffEnd, "fmt ", nullptr, formatSize)) return false;
     // The record is read whole whatever the chunk's own size; past the file's end it reads as zeros.
     uint8_t record[FormatRecordBytes] = {};
-    std::copy_n(file.data() + at, std::min(FormatRecordBytes, file.size() - at), record);
+    std::copy_n(file + at, std::min(FormatRecordBytes, fileSize - at), record);
     format_ = Format{LittleHalf(record),      LittleHalf(record + 2),  LittleWord(record + 4),
                      LittleWord(record + 8),  LittleHalf(record + 12), LittleHalf(record + 14),
                      LittleHalf(record + 16)};
     at += size_t{formatSize} + (formatSize & 1);
     uint32_t size = 0;
-    if (!FindChunk(file, at, riffEnd, "data", nullptr, size)) return false;
+    if (!FindChunk(file, fileSize, at, riffEnd, "data", nullptr, size)) return false;
     if (size > MaxDataSize) return false;
     dataSize_ = size;
     data_.assign(size, 0);
-    if (at < file.size()) std::copy_n(file.data() + at, std::min<size_t>(size, file.size() - at), data_.begin());
+    if (at < fileSize) std::copy_n(file + at, std::min<size_t>(size, fileSize - at), data_.begin());
     return true;
 }

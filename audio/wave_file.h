@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     // Reads the whole file at once.
     explicit WaveFile(const char* fileName);
+    // Reads a WAVE file already in memory.
+    WaveFile(const uint8_t* bytes, size_t size);
 
     // True only when every step of the read succeeded.
     bool isValid() const { return valid_; }
@@ -29,7 +32,7 @@ public:
     uint32_t dataSize() const { return dataSize_; }
 
 private:
-    bool read(const char* fileName);
+    bool read(const uint8_t* bytes, size_t size);
 
     Format format_;
     uint32_t dataSize_ = 0;

@@ -37,8 +37,8 @@ void ConvertColourTable(const DibImage& image, PaletteEntry* out) {
 
 DisplayDevice::DisplayDevice() : window_(gameWindow) {
     if (!window_) return;
-    Allocate(front_, PageWidth, PageHeight);
-    Allocate(back_, PageWidth, PageHeight);
+    allocate(front_, PageWidth, PageHeight);
+    allocate(back_, PageWidth, PageHeight);
     if (!clearSurface(0)) window_ = nullptr;
 }
 
@@ -46,7 +46,7 @@ DisplayDevice::~DisplayDevice() {
     if (window_) flipToGdi();
 }
 
-void DisplayDevice::Allocate(Surface& surface, int32_t width, int32_t height) {
+void DisplayDevice::allocate(Surface& surface, int32_t width, int32_t height) {
     surface.width = width;
     surface.height = height;
     surface.pitch = (width + 3) & ~3;   // rows are stepped by the pitch, never by the width
@@ -100,7 +100,7 @@ SurfaceHandle DisplayDevice::createSurface(int32_t width, int32_t height) {
     if (!window_ || surfaceCount_ == MaxSurfaces) return 0;
     ++surfaceCount_;
     if (width <= 0 || height <= 0 || width > LargestSurfaceSide || height > LargestSurfaceSide) return 0;
-    Allocate(surfaces_[surfaceCount_], width, height);
+    allocate(surfaces_[surfaceCount_], width, height);
     return surfaceCount_;
 }
 
@@ -171,13 +171,19 @@ bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRec
             srcPitch = size_t(w);
         }
         uint8_t* dst = target->pixels.data() + destination.x + size_t(destination.y) * target->pitch;
+        // A key beyond the 8-bit indexes makes nothing transparent.
+        const bool transparency = keyed && from->keyLow <= 255;
+        const uint8_t low = uint8_t(from->keyLow);
+        const uint8_t span = uint8_t(std::min<uint32_t>(from->keyHigh, 255) - from->keyLow);
         for (int64_t row = 0; row < h; ++row, src += srcPitch, dst += target->pitch) {
-            if (!keyed) {
+            if (!transparency) {
                 std::memcpy(dst, src, size_t(w));
                 continue;
             }
-            for (int64_t x = 0; x < w; ++x)
-                if (src[x] < from->keyLow || src[x] > from->keyHigh) dst[x] = src[x];
+            for (int64_t x = 0; x < w; ++x) {   // branch-free, so the compiler can vectorise it
+                const uint8_t s = src[x], d = dst[x];
+                dst[x] = uint8_t(s - low) <= span ? d : s;
+            }
         }
         return true;
     });

@@ -93,7 +93,7 @@ private:
         bool exists() const { return !pixels.empty(); }
     };
     static SurfaceView viewOf(const Surface& surface);
-    static void Allocate(Surface& surface, int32_t width, int32_t height);
+    static void allocate(Surface& surface, int32_t width, int32_t height);
     Surface* surfaceAt(SurfaceHandle handle);   // 0 = back page; null when there is none
     bool blit(Point destination, SurfaceHandle source, Rect sourceRect, Surface* target, bool keyed);
     template <typename Call>

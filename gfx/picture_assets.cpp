@@ -1,16 +1,60 @@
-// Placeholder picture assets.
 #include "gfx/picture_assets.h"
 
-#include "gfx/display_device.h"
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "gfx/dib_image.h"
+#include "playfield/board_drawing.h"
+
+std::unique_ptr<DibImage> menuImage;
+std::unique_ptr<DibImage> sheetImage;
 int levelPicture = 0;
+
+namespace {
+
+std::string LevelPictureName(int pictureNumber) { return "zorvex.p" + std::to_string(14 + pictureNumber); }
+
+// Reads a picture the game cuts a width x height rectangle from its top left;
+// says on stderr what is wrong with the file when it cannot serve.
+std::unique_ptr<DibImage> ReadPicture(const std::string& fileName, int width, int height) {
+    auto image = std::make_unique<DibImage>(fileName.c_str());
+    if (!image->isLoaded()) {
+        std::fprintf(stderr, "zorvex: picture file %s %s\n", fileName.c_str(), image->fault());
+        return nullptr;
+    }
+    if (image->width() < width || image->height() < height) {
+        std::fprintf(stderr, "zorvex: picture file %s holds %d x %d pixels, smaller than the %d x %d the game needs\n",
+                     fileName.c_str(), image->width(), image->height(), width, height);
+        return nullptr;
+    }
+    return image;
+}
+
+}  // namespace
 
 bool StartDisplay() {
     displayDevice = std::make_unique<GameDisplay>();
+    if (!displayDevice->isReady()) return false;
+    menuImage = ReadPicture("zorvex.p02", MenuPictureWidth, MenuPictureHeight);
+    if (!menuImage) return false;
+    sheetImage = ReadPicture("zorvex.p20", SheetPictureWidth, SheetPictureHeight);
+    if (!sheetImage) return false;
+    // The level pictures are read again whenever a level starts; a damaged one
+    // is better reported now than in the middle of a game.
+    for (int n = 0; n < LevelPictureCount; ++n)
+        if (!ReadPicture(LevelPictureName(n), LevelPictureWidth, LevelPictureHeight)) return false;
+    displayDevice->captureSystemPalette(SystemPaletteSlot);
+    displayDevice->setPaletteFromImage(*sheetImage);
+    displayDevice->storePalette(*sheetImage, GamePaletteSlot);
     return true;
 }
 
 bool LoadLevelPicture(int pictureNumber) {
+    if (pictureNumber < 0 || pictureNumber >= LevelPictureCount) return false;
+    const auto image = ReadPicture(LevelPictureName(pictureNumber), LevelPictureWidth, LevelPictureHeight);
+    if (!image) std::exit(1);   // the file went bad while the game ran; the message is out
     levelPicture = pictureNumber;
+    displayDevice->loadImage(pictureSurface, Point{0, 0}, *image, Rect{0, 0, LevelPictureWidth, LevelPictureHeight});
     return true;
 }

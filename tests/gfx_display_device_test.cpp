@@ -108,35 +108,26 @@ TEST_F(Display, KeyedCopiesLeaveTheTargetUnderIndexZero) {
     DisplayDevice display;
     const SurfaceHandle sprite = MakeSprite(display);
     const SurfaceHandle target = display.createSurface(6, 5);
-    auto copyAndCheck = [&](const char* what, auto copy, bool keyed, auto shown) {
+    // Copies the sprite to (1, 2) of a target filled with 7s (handle 0: the back
+    // page, through blitToBack) and checks every pixel it covers.
+    auto check = [&](const char* what, SurfaceHandle to, bool keyed, auto copy) {
         SCOPED_TRACE(what);
-        Fill(display, target, 7);
-        shown(7);
+        Fill(display, to, 7);
         EXPECT_TRUE(copy());
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x) {
                 const uint8_t source = display.view(sprite).at(x, y);
-                const uint8_t expected = keyed && source == 0 ? 7 : source;
-                EXPECT_EQ(shown(-1) ? display.view(0).at(100 + x, 50 + y) : display.view(target).at(1 + x, 2 + y), expected)
-                    << x << "," << y;
+                EXPECT_EQ(display.view(to).at(1 + x, 2 + y), keyed && source == 0 ? 7 : source) << x << "," << y;
             }
     };
-    auto toTarget = [](int) { return false; };
-    auto keyedCopy = [&] { return display.blitKeyed(Point{1, 2}, sprite, Rect{0, 0, 4, 3}, target); };
-    auto opaqueCopy = [&] { return display.blitOpaque(Point{1, 2}, sprite, Rect{0, 0, 4, 3}, target); };
-    copyAndCheck("keyed before any key was set", keyedCopy, false, toTarget);
+    const Rect whole{0, 0, 4, 3};
+    auto keyedCopy = [&] { return display.blitKeyed(Point{1, 2}, sprite, whole, target); };
+    check("keyed copy before any key was set", target, false, keyedCopy);
     ASSERT_TRUE(display.setColourKey(sprite, 0, 0));
     EXPECT_TRUE(display.colourKeyed(sprite));
-    copyAndCheck("keyed", keyedCopy, true, toTarget);
-    copyAndCheck("opaque from a keyed source", opaqueCopy, false, toTarget);
-    auto onBack = [&](int fill) {
-        if (fill >= 0) {
-            display.clearSurface(0);
-            display.blitOpaque(Point{100, 50}, target, Rect{1, 2, 5, 5}, 0);   // the same 7s on the page
-        }
-        return true;
-    };
-    copyAndCheck("to the back page", [&] { return display.blitToBack(Point{100, 50}, sprite, Rect{0, 0, 4, 3}); }, true, onBack);
+    check("keyed copy", target, true, keyedCopy);
+    check("opaque copy of a keyed source", target, false, [&] { return display.blitOpaque(Point{1, 2}, sprite, whole, target); });
+    check("to the back page", 0, true, [&] { return display.blitToBack(Point{1, 2}, sprite, whole); });
 }
 
 TEST_F(Display, HandsOutHundredHandlesUntilAllAreReleased) {

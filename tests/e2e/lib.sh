@@ -44,25 +44,20 @@ wait_until() {
 }
 
 start_desktop() {
-    local display
-    for display in $(seq 90 190); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        local pid=$!
-        export DISPLAY=":$display"
-        if wait_until 20 xdpyinfo; then
-            E2E_PIDS+=("$pid")
-            break
-        fi
-        kill "$pid" 2>/dev/null
-        unset DISPLAY
-    done
-    [[ -n "${DISPLAY:-}" ]] || fail "could not start Xvfb"
+    # Xvfb picks a free display itself, so tests running side by side never meet.
+    exec {display_fd}>"$E2E_TMP/display"
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    exec {display_fd}>&-
+    wait_until 30 test -s "$E2E_TMP/display" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    wait_until 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 20 pgrep -f "openbox" || fail "openbox did not start"
-    sleep 0.5   # let the window manager take the screen before a window appears
+    wait_until 30 window_manager_running || fail "openbox did not start"
 }
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 start_game() {
     local dir=$1

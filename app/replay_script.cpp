@@ -1,0 +1,100 @@
+#include "app/replay_script.h"
+
+#include <sstream>
+
+#include "platform/keys.h"
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    int key;
+};
+constexpr KeyName KeyNames[] = {
+    {"Left", VkLeft},     {"Right", VkRight}, {"Up", VkUp},         {"Down", VkDown},   {"1", Vk1},
+    {"2", Vk2},           {"3", Vk3},         {"4", Vk4},           {"5", Vk5},         {"M", VkM},
+    {"P", VkP},           {"S", VkS},         {"Y", VkY},           {"Escape", VkEscape}, {"Pause", VkPause},
+    {"F1", VkF1},         {"F2", VkF2},       {"F3", VkF3},         {"F4", VkF4},       {"F5", VkF5},
+    {"F12", VkF12},       {"KP2", VkNumpad2}, {"KP4", VkNumpad4},   {"KP6", VkNumpad6}, {"KP8", VkNumpad8},
+    {"Other", VkOther},
+};
+
+// A whole word as a frame number from 1 on.
+bool ReadFrame(const std::string& word, int& frame) {
+    if (word.empty() || word.size() > 9 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    frame = std::stoi(word);
+    return frame >= 1;
+}
+
+bool ReadChoice(const std::string& word, int highest, int& choice) {
+    if (word.size() != 1 || word[0] < '0' || word[0] > '0' + highest) return false;
+    choice = word[0] - '0';
+    return true;
+}
+
+// One line without its comment; false when it says nothing the script knows.
+bool ParseLine(const std::string& line, ReplayScript& script) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    if (words.empty()) return true;
+    if (words[0] == "name") {
+        const size_t start = line.find_first_not_of(" \t", line.find("name") + 4);
+        std::string name = start == std::string::npos ? "" : line.substr(start);
+        name.erase(name.find_last_not_of(" \t\r") + 1);
+        script.names.push_back(name);
+        return true;
+    }
+    if (words[0] == "train") {
+        if (words.size() == 2 && words[1] == "cancel") {
+            script.training.push_back(TrainingAnswer{false, 0, 0, 0});
+            return true;
+        }
+        TrainingAnswer answer{true, 0, 0, 0};
+        if (words.size() != 4 || !ReadChoice(words[1], 7, answer.ballsChoice) ||
+            !ReadChoice(words[2], 8, answer.bugsChoice) || !ReadChoice(words[3], 7, answer.clearBlocksChoice))
+            return false;
+        script.training.push_back(answer);
+        return true;
+    }
+    int frame = 0;
+    if (words[0] == "end") {
+        if (words.size() != 2 || !ReadFrame(words[1], frame)) return false;
+        script.endFrame = frame;
+    } else {
+        if (!ReadFrame(words[0], frame) || words.size() < 2) return false;
+        if (words[1] == "print" && words.size() == 2) {
+            script.prints.push_back(frame);
+        } else if (words[1] == "activate" && words.size() == 3 && (words[2] == "on" || words[2] == "off")) {
+            script.events.push_back({frame, Event{EventActivate, VkNone, words[2] == "on"}});
+        } else if ((words[1] == "down" || words[1] == "up") && words.size() == 3 && KeyFromName(words[2]) >= 0) {
+            script.events.push_back({frame, Event{words[1] == "down" ? EventKeyDown : EventKeyUp, KeyFromName(words[2]), false}});
+        } else {
+            return false;
+        }
+    }
+    if (frame > script.lastFrame) script.lastFrame = frame;
+    return true;
+}
+
+}  // namespace
+
+int KeyFromName(const std::string& name) {
+    for (const KeyName& entry : KeyNames)
+        if (name == entry.name) return entry.key;
+    return -1;
+}
+
+bool ParseReplayScript(const std::string& text, ReplayScript& script, std::string& error) {
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        line = line.substr(0, line.find('#'));
+        if (!ParseLine(line, script)) {
+            error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/scripted_dialogs.h"
+#include "platform/window.h"
+
+// A replay script: one event a line, `#` starts a comment.
+//   F down KEY | F up KEY       a key press or release before frame F
+//   F activate off | on         the application loses or regains the focus
+//   train BALLS BUGS CLEAR      the next Training Options dialog closes with OK
+//   train cancel                ... or with CANCEL
+//   name TEXT                   the name the next name entry returns
+//   F print                     print the digest after frame F
+//   end F                       run to frame F, print the digest and stop
+struct ReplayScript {
+    struct TimedEvent {
+        int frame;
+        Event event;
+    };
+    std::vector<TimedEvent> events;
+    std::vector<int> prints;
+    int endFrame = 0;       // 0: none
+    int lastFrame = 0;      // the latest frame any line names
+    std::vector<TrainingAnswer> training;
+    std::vector<std::string> names;
+};
+
+// The key a script names, or -1.
+int KeyFromName(const std::string& name);
+// Reads `text`; on a bad line, false with `error` naming the line.
+bool ParseReplayScript(const std::string& text, ReplayScript& script, std::string& error);

@@ -1,0 +1,89 @@
+// What drawing costs: composing a busy game frame (the whole background, 21
+// keyed sprites, the conversion of the page to true colour) and one menu frame,
+// next to BM_PlainCopyOfAPage, a plain copy of a page's bytes. Runs on the
+// generated data files.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "game/game_state.h"
+#include "gfx/menu_screen.h"
+#include "gfx/picture_assets.h"
+#include "platform/headless_window.h"
+#include "platform/page_conversion.h"
+#include "playfield/board_drawing.h"
+#include "playfield/playfield.h"
+
+namespace {
+
+// The display started on a headless window in the data directory, for one benchmark.
+class StartedDisplay {
+public:
+    StartedDisplay() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(ZORVEX_DATA_DIR);
+        gameWindow = &window_;
+        ready_ = StartDisplay();
+    }
+    ~StartedDisplay() {
+        displayDevice.reset();
+        gameWindow = nullptr;
+        std::filesystem::current_path(previous_);
+    }
+    bool ready() const { return ready_; }
+
+private:
+    HeadlessWindow window_;
+    std::filesystem::path previous_;
+    bool ready_ = false;
+};
+
+void BM_ComposeBusyGameFrame(benchmark::State& state) {
+    StartedDisplay started;
+    if (!started.ready() || !CreateBoardSurfaces()) {
+        state.SkipWithError("no display or no picture files in the data directory");
+        return;
+    }
+    ResetGameRecords();
+    ClearPlayfieldRecords();
+    LoadLevelPicture(3);
+    ResetPlayfield();
+    for (int col = 1; col < 20; ++col)
+        for (int row = 1; row < BoardRows - 1; ++row) playfield.at(col, row) = col < 19 ? Interior : Filled;
+    DrawChangedCells();
+    struct Sprite { Point at; int column; };
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < BallSlots; ++i) sprites.push_back({Point{CellLeft(22 + 2 * i), CellTop(3 + 3 * i)}, 0});
+    for (int i = 0; i < 10; ++i) sprites.push_back({Point{CellLeft(2 + i), CellTop(4 + 2 * i)}, 9 + i % 3});
+    sprites.push_back({Point{CellLeft(19), CellTop(17)}, 3});
+    std::vector<uint32_t> trueColour(PageWidth * PageHeight);
+    GameDisplay& display = *displayDevice;
+    for (auto _ : state) {
+        display.blitToBack(Point{0, 0}, backgroundSurface, Rect{0, 0, PageWidth, PageHeight});
+        for (const Sprite& s : sprites)
+            display.blitToBack(s.at, spriteSheet, Rect{12 * s.column, 0, 12 * s.column + 12, 12});
+        ConvertPage(display.view(0).pixels, display.installedPalette(), trueColour.data(), PageWidth * 4);
+        benchmark::DoNotOptimize(trueColour.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
+}
+BENCHMARK(BM_ComposeBusyGameFrame);
+
+// One menu frame: clear, up to 50 falling balls, the logo, the panel, the flip
+// (which shows the page on the headless window: a copy, no conversion).
+void BM_MenuFrame(benchmark::State& state) {
+    StartedDisplay started;
+    if (!started.ready()) {
+        state.SkipWithError("no display or no picture files in the data directory");
+        return;
+    }
+    ResetGameRecords();
+    ResetRandom();
+    appFlags.musicPlaying = 1;
+    ShowMenuScreen();
+    for (auto _ : state) MenuFrame();
+}
+BENCHMARK(BM_MenuFrame);
+
+}  // namespace

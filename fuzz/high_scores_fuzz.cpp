@@ -1,0 +1,23 @@
+// Any bytes as the high-score file: the table that loads is ten places of
+// names the file can hold again, and saving it gives a file that loads back
+// to the same table.
+#include <cstring>
+
+#include "fuzz/scratch_file.h"
+#include "ui/high_score_file.h"
+#include "ui/high_scores.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    WriteScratchFile(HighScoreFileName, data, size);
+    LoadHighScores();
+    for (const HighScoreEntry& entry : highScoreTable.entries)
+        if (entry.playerName.size() > 30) std::abort();
+    const HighScoreTable loaded = highScoreTable;
+    SaveHighScores();
+    LoadHighScores();
+    for (int i = 0; i < HighScorePlaces; ++i)
+        if (highScoreTable.entries[i].playerName != loaded.entries[i].playerName ||
+            highScoreTable.entries[i].finalScore != loaded.entries[i].finalScore)
+            std::abort();
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "playfield/bugs.h"
+
+#include "audio/sound_effects.h"
+#include "game/game_state.h"
+#include "game/levels.h"
+
+namespace {
+
+struct Step {
+    int dx, dy;
+};
+constexpr Step HeadingSteps[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};   // Right, Down, Left, Up
+
+int RandomHeading() { return RandomInRange(0, 4); }
+
+bool OnBoard(int col, int row) { return col >= 0 && col < BoardCols && row >= 0 && row < BoardRows; }
+
+// The neighbour of (col, row) towards `heading`, when it lies on the board.
+bool NeighbourHolds(int col, int row, int heading, bool (*accepts)(CellCode)) {
+    const Step step = HeadingSteps[heading];
+    const int c = col + step.dx, r = row + step.dy;
+    return OnBoard(c, r) && accepts(playfield.at(c, r));
+}
+
+bool IsFilled(CellCode code) { return code == Filled; }
+bool IsClaimed(CellCode code) { return code != Empty && code != Trail; }
+
+void TakeStep(Bug& bug, int heading) {
+    bug.dx = HeadingSteps[heading].dx;
+    bug.dy = HeadingSteps[heading].dy;
+}
+
+void Stand(Bug& bug) { bug.dx = bug.dy = 0; }
+
+// Keeps to the band of Filled cells and turns by fixed rules.
+void CrawlerStep(Bug& bug, int col, int row) {
+    int d = bug.heading == NoHeading ? RandomHeading() : bug.heading;
+    if (playfield.at(col, row) == Interior) {
+        bug.dx = 1;
+        bug.dy = 0;
+        return;
+    }
+    if (d == Right && NeighbourHolds(col, row, Down, IsFilled) && RandomInRange(0, 3) != 1)
+        d = Down;
+    else if (d == Right && NeighbourHolds(col, row, Up, IsFilled))
+        d = Up;
+    else if (d == Down && NeighbourHolds(col, row, Left, IsFilled))
+        d = Left;
+    else if (d == Left && NeighbourHolds(col, row, Up, IsFilled) && RandomInRange(0, 4) != 1)
+        d = Up;
+    else if (d == Up && NeighbourHolds(col, row, Right, IsFilled))
+        d = Right;
+    if (NeighbourHolds(col, row, d, IsFilled)) {
+        TakeStep(bug, d);
+        bug.heading = d;
+    } else {
+        Stand(bug);
+        bug.heading = NoHeading;
+    }
+}
+
+// Tries a fresh random direction on every tick.
+void WandererStep(Bug& bug, int col, int row) {
+    const int d = RandomHeading();
+    if (NeighbourHolds(col, row, d, IsClaimed))
+        TakeStep(bug, d);
+    else
+        Stand(bug);
+}
+
+// Runs three cells in one random direction, then chooses again.
+void RunnerStep(Bug& bug, int col, int row) {
+    int d = bug.stepsLeft == 0 ? NoHeading : bug.heading;
+    if (d == NoHeading) {
+        d = RandomHeading();
+        bug.stepsLeft = 3;
+        bug.heading = d;
+    }
+    if (NeighbourHolds(col, row, d, IsClaimed)) {
+        TakeStep(bug, d);
+        bug.heading = d;
+        --bug.stepsLeft;
+    } else {
+        bug.heading = NoHeading;
+        bug.stepsLeft = 3;
+        Stand(bug);
+    }
+}
+
+void BugMeetsArrow(ArrowCell arrowCell) {
+    PlaySoundEffect(SoundBugMeetsArrow, arrowCell.col);
+    if (gameState.score > 50) gameState.score -= 40;
+    ApplyHit(HitBugOnArrow);
+}
+
+}  // namespace
+
+void BugStep(Bug& bug, ArrowCell arrowCell) {
+    const int col = CellColumnAt(bug.x), row = CellRowAt(bug.y);
+    switch (bug.kind) {
+    case Crawler: CrawlerStep(bug, col, row); break;
+    case Wanderer: WandererStep(bug, col, row); break;
+    default: RunnerStep(bug, col, row); break;
+    }
+    // A bug waiting on the arrow's cell passes both tests and hits twice.
+    if (row == arrowCell.row && col + bug.dx == arrowCell.col) BugMeetsArrow(arrowCell);
+    if (row + bug.dy == arrowCell.row && col == arrowCell.col) BugMeetsArrow(arrowCell);
+}
+
+void HoldBugsOnBoard() {
+    for (int i = 0; i < gameState.bugCount; ++i) {
+        Bug& bug = bugs[i];
+        if (!OnBoard(CellColumnAt(bug.x) + bug.dx, CellRowAt(bug.y) + bug.dy)) Stand(bug);
+    }
+}

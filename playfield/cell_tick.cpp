@@ -1,0 +1,148 @@
+#include "playfield/cell_tick.h"
+
+#include "audio/sound_effects.h"
+#include "game/game_state.h"
+#include "game/levels.h"
+#include "gfx/status_line.h"
+#include "playfield/bugs.h"
+#include "playfield/capture.h"
+#include "playfield/playfield.h"
+
+namespace {
+
+bool IsFrameColumn(int col) { return col == 0 || col == BoardCols - 1; }
+bool IsFrameRow(int row) { return row == 0 || row == BoardRows - 1; }
+
+struct BallHitRule {
+    SoundEffect sound;
+    int threshold, penalty;
+    HitKind kind;
+};
+constexpr BallHitRule TrailHit = {SoundBallOnTrail, 120, 100, HitBallOnTrail};
+constexpr BallHitRule ArrowHit = {SoundBallMeetsArrow, 60, 50, HitBallOnArrow};
+
+void BallHits(const BallHitRule& rule, int ballCol) {
+    PlaySoundEffect(rule.sound, ballCol);
+    if (gameState.score > rule.threshold) gameState.score -= rule.penalty;
+    ApplyHit(rule.kind);
+}
+
+// The six hit tests of one ball, each made on the grid as the ones before left it;
+// true when any took effect.
+bool TestBall(const Ball& ball, ArrowCell arrowCell) {
+    const int col = CellColumnAt(ball.x), row = CellRowAt(ball.y);
+    const int ahead[3][2] = {{col + ball.dx, row}, {col, row + ball.dy}, {col + ball.dx, row + ball.dy}};
+    bool hit = false;
+    for (const auto& cell : ahead) {
+        if (playfield.at(cell[0], cell[1]) == Trail) {
+            BallHits(TrailHit, col);
+            hit = true;
+        }
+    }
+    for (const auto& cell : ahead) {
+        if (cell[0] == arrowCell.col && cell[1] == arrowCell.row) {
+            BallHits(ArrowHit, col);
+            hit = true;
+        }
+    }
+    return hit;
+}
+
+void LayOrCloseTrail(ArrowCell arrowCell) {
+    if (arrow.laying) {
+        playfield.at(arrow.trailCol, arrow.trailRow) = Trail;
+        if (playfield.at(arrowCell.col, arrowCell.row) == Filled) {
+            ReplaceCells(Trail, Filled);
+            CaptureAreas();
+        }
+    }
+    const CellCode ground = playfield.at(arrowCell.col, arrowCell.row);
+    if (ground == Filled || ground == Interior) {
+        arrow.laying = 0;
+        arrow.safeX = arrow.x;
+        arrow.safeY = arrow.y;
+    } else if (ground == Empty) {
+        arrow.laying = 1;
+        arrow.trailCol = arrowCell.col;
+        arrow.trailRow = arrowCell.row;
+    }
+}
+
+// A horizontal key wins over a vertical one; opposite keys on one axis cancel.
+void SteerArrow(ArrowCell arrowCell) {
+    if (heldKeys.heldUp == heldKeys.heldDown) arrow.dy = 0;
+    if (heldKeys.heldRight == heldKeys.heldLeft) arrow.dx = 0;
+    if (heldKeys.heldUp && !heldKeys.heldDown) {
+        arrow.dy = -1;
+        arrow.frame = 7;
+    }
+    if (heldKeys.heldDown && !heldKeys.heldUp) {
+        arrow.dy = 1;
+        arrow.frame = 5;
+    }
+    if (heldKeys.heldRight && !heldKeys.heldLeft) {
+        arrow.dx = 1;
+        arrow.frame = 4;
+    }
+    if (heldKeys.heldLeft && !heldKeys.heldRight) {
+        arrow.dx = -1;
+        arrow.frame = 6;
+    }
+    if (arrow.dx != 0) arrow.dy = 0;
+    if (arrow.dx == 0 && arrow.dy == 0) return;
+    const int col = arrowCell.col + arrow.dx, row = arrowCell.row + arrow.dy;
+    // A step off the board is stopped by the frame driver, not here.
+    if (col < 0 || col >= BoardCols || row < 0 || row >= BoardRows) return;
+    if (playfield.at(col, row) == Trail) {
+        arrow.dx = arrow.dy = 0;
+        if (gameState.score > 10) gameState.score -= 1;
+        PlaySoundEffect(SoundArrowBlocked, arrowCell.col);
+    }
+}
+
+void DecayScore() {
+    if (gameState.decayTicks > 0) --gameState.decayTicks;
+    if (gameState.decayTicks == 0 && gameState.score > 10) gameState.score -= 1;
+    if (gameState.score != gameState.shownScore) {
+        DrawScore();
+        if (gameState.decayTicks == 0) gameState.decayTicks = 10;
+    }
+}
+
+}  // namespace
+
+void BounceBall(int col, int row, int& dx, int& dy) {
+    const bool sideX = playfield.at(col + dx, row) != Empty;
+    const bool sideY = playfield.at(col, row + dy) != Empty;
+    const bool corner = playfield.at(col + dx, row + dy) != Empty;
+    if (sideX) dx = -dx;
+    if (sideY) dy = -dy;
+    if (!sideX && !sideY && corner) {
+        dx = -dx;
+        dy = -dy;
+    }
+    if (!sideX && !sideY && !corner) return;
+    // Beside the frame a reflection would point at a frame cell; the frame is a
+    // wall for the reflected direction too, so the ball stays off it.
+    if (IsFrameColumn(col + dx)) dx = -dx;
+    if (IsFrameRow(row + dy)) dy = -dy;
+    PlaySoundEffect(SoundBallBounce, col);
+}
+
+void CellTick() {
+    const ArrowCell arrowCell{CellColumnAt(arrow.x), CellRowAt(arrow.y)};
+    bool ballHit = false;
+    for (int i = 0; i < gameState.ballCount; ++i) {
+        Ball& ball = balls[i];
+        if (TestBall(ball, arrowCell)) ballHit = true;
+        BounceBall(CellColumnAt(ball.x), CellRowAt(ball.y), ball.dx, ball.dy);
+    }
+    if (ballHit) {
+        HoldBugsOnBoard();
+    } else {
+        LayOrCloseTrail(arrowCell);
+        SteerArrow(arrowCell);
+        for (int i = 0; i < gameState.bugCount; ++i) BugStep(bugs[i], arrowCell);
+    }
+    DecayScore();
+}

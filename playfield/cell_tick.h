@@ -1,0 +1,11 @@
+#pragma once
+
+// The cell tick, run by the frame driver every sixth frame while the movers
+// move, when every mover stands exactly on a cell: balls are tested against the
+// trail and the arrow and bounce, the trail grows or closes, the arrow steers
+// by the held keys, the bugs choose their steps, and the score wears away.
+void CellTick();
+
+// The bounce of a ball standing on (col, row) with direction (dx, dy), on the
+// grid as it is; plays the bounce sound when the direction changes.
+void BounceBall(int col, int row, int& dx, int& dy);

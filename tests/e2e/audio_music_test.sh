@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The menu's music sounds through the real audio device from the moment the
+# game starts, recorded with SDL's disk driver, and the game closes cleanly
+# with the music playing.
+set -u
+source "$(dirname "$0")/lib.sh"
+ZORVEX_BIN=$1
+DATA_DIR=$2
+
+play="$E2E_TMP/play"
+mkdir -p "$play"
+cp "$DATA_DIR"/zorvex.p* "$play/" 2>/dev/null
+[[ -f "$play/zorvex.p01" ]] || fail "no song file in $DATA_DIR"
+recording="$E2E_TMP/recording.raw"
+
+# Seconds of 16-bit stereo at 44100 Hz recorded so far.
+recorded_seconds() { echo $(($(stat -c %s "$recording" 2>/dev/null || echo 0) / 176400)); }
+has_recorded() { (($(recorded_seconds) >= $1)); }
+# RMS level (0..1) of the last second recorded.
+last_second_level() {
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$recording" -n trim -1.0 stat 2>&1 |
+        awk '/RMS +amplitude/ { print $3 }'
+}
+audible() { awk -v level="$(last_second_level)" 'BEGIN { exit !(level > 0.005) }'; }
+
+start_desktop
+SDL_AUDIODRIVER=disk start_game "$play" SDL_DISKAUDIOFILE="$recording"
+wait_for_window
+wait_until 60 has_recorded 4 || fail "the audio device recorded only $(recorded_seconds) s"
+audible || fail "the menu is silent: RMS level $(last_second_level) in the last second"
+echo "menu music at RMS level $(last_second_level)"
+wmctrl -c Zorvex
+wait_for_exit 30 || fail "the game did not end after its window was closed"
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after closing the window"
+grep -q "no sound" "$E2E_TMP/zorvex.err" && fail "the game found no sound device"
+echo "audio music test passed"

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+
+#include "app/replay_window.h"
+#include "platform/keys.h"
+#include "tests/scratch_directory.h"
+
+// The whole program without a display or sound, for game-level tests: every
+// process-wide record is reset, the program starts up in a scratch play
+// directory holding the data files, and the test feeds key events and runs
+// frames of the real main loop, then inspects the grid, the movers and the
+// records (or seeds them directly for a focused case).
+class GameHarness {
+public:
+    GameHarness();
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Key events delivered before the next frame, in the order given.
+    void press(int key);
+    void release(int key);
+    void tap(int key) {
+        press(key);
+        release(key);
+    }
+    void activate(bool active);
+    // Runs main-loop passes until `frames` more frames have run or the program closed.
+    void runFrames(int frames);
+    // Runs frames until `done` holds after one (at most `limit` frames); false if it never did.
+    bool runUntil(const std::function<bool()>& done, int limit = 5000);
+    // Runs frames up to and including the next cell tick.
+    void runToCellTick();
+
+    // Menu key 1: a campaign at level 1, waiting for its first key.
+    void startCampaign();
+    // Menu key 2 with the Training Options dialog closed with OK on these choices.
+    void startTraining(int ballsChoice, int bugsChoice, int clearBlocksChoice);
+
+    int frame() const { return window.loopFrames(); }
+    bool running() const { return running_; }
+
+    ScratchDirectory play;
+    ReplayWindow window;
+
+private:
+    bool running_ = false;
+};
+
+// Seeding helpers for focused cases; call them between cell ticks (stepFrame 0).
+void PutArrow(int col, int row);
+void PutBall(int slot, int col, int row, int dx, int dy);

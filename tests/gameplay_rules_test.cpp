@@ -1,0 +1,323 @@
+// The rules that are tables: level plans, hits, bounces, the crawler's turns,
+// and the capture on small boards.
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "game/levels.h"
+#include "playfield/bugs.h"
+#include "playfield/capture.h"
+#include "playfield/cell_tick.h"
+#include "playfield/playfield.h"
+#include "tests/game_harness.h"
+
+namespace {
+
+class Rules : public testing::Test {
+protected:
+    // A campaign at level 1 on a board with the frame claimed and no movers.
+    void SetUp() override {
+        game.startCampaign();
+        ResetPlayfield();
+        gameState.bugCount = 0;
+        gameState.ballCount = 0;
+    }
+    GameHarness game;
+};
+
+TEST_F(Rules, LevelPlans) {
+    struct Case { int level, balls, bugs, allowed, tileSet, picture; };
+    const Case cases[] = {
+        {1, 1, 1, 100, 0, 0},   {2, 1, 2, 95, 1, 1},     {3, 2, 2, 180, 2, 2},   {7, 4, 4, 280, 2, 3},
+        {10, 5, 6, 275, 5, 2},  {11, 6, 6, 330, 4, 4},   {19, 10, 10, 550, 5, 5}, {20, 9, 10, 495, -1, -1},
+        {36, 9, 10, 351, -1, -1}, {37, 9, 10, 350, -1, -1}, {500, 9, 10, 350, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        const LevelPlan plan = PlanOfLevel(c.level);
+        EXPECT_EQ(plan.balls, c.balls);
+        EXPECT_EQ(plan.bugs, c.bugs);
+        EXPECT_EQ(plan.emptyCellsAllowed, c.allowed);
+        EXPECT_EQ(plan.tileSet, c.tileSet);
+        EXPECT_EQ(plan.picture, c.picture);
+    }
+    trainingOptions = TrainingOptions{};
+    const LevelPlan training = PlanOfLevel(0);
+    EXPECT_EQ(training.balls, 2);
+    EXPECT_EQ(training.bugs, 4);
+    EXPECT_EQ(training.emptyCellsAllowed, 200);
+    trainingOptions = TrainingOptions{7, 7, 0};
+    EXPECT_EQ(PlanOfLevel(0).emptyCellsAllowed, 8 * 60);
+    EXPECT_EQ(PlanOfLevel(0).bugs, 0);
+}
+
+TEST_F(Rules, SetUpLevelPlacesEveryMoverWhereItMayStart) {
+    for (int level : {19, 0, 25}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        gameState.levelNumber = level;
+        SetUpLevel();
+        EXPECT_EQ(arrow.y, CellTop(0));
+        EXPECT_GE(CellColumnAt(arrow.x), 8);
+        EXPECT_LE(CellColumnAt(arrow.x), 41);
+        EXPECT_EQ(arrow.frame, 4);
+        for (int i = 0; i < gameState.ballCount; ++i) {
+            EXPECT_GE(CellColumnAt(balls[i].x), 3);
+            EXPECT_LE(CellColumnAt(balls[i].x), 46);
+            EXPECT_GE(CellRowAt(balls[i].y), 3);
+            EXPECT_LE(CellRowAt(balls[i].y), 31);
+            for (int j = 0; j < i; ++j) EXPECT_NE(balls[i].x, balls[j].x) << "balls " << j << " and " << i;
+        }
+        for (int i = 0; i < gameState.bugCount; ++i) {
+            const int col = CellColumnAt(bugs[i].x), row = CellRowAt(bugs[i].y);
+            EXPECT_TRUE(row == 34 || col == 0 || col == 49) << "bug " << i;
+            EXPECT_NE(row, 0);
+            EXPECT_EQ(bugs[i].heading, NoHeading);
+            EXPECT_EQ(bugs[i].frame, 9 + bugs[i].kind);
+        }
+        EXPECT_EQ(bugs[gameState.bugCount].x, 0) << "a slot beyond the bug count is in use";
+        EXPECT_EQ(gameState.waitForKey, 1);
+        EXPECT_EQ(phaseState.phase, PhaseLevelStart);
+        EXPECT_EQ(phaseState.boardDuration, 200);
+    }
+}
+
+TEST_F(Rules, HitsMoveTheLifeMeterByKindAndMode) {
+    struct Case { int level; HitKind kind; unsigned before, after; bool gameOver; };
+    const Case cases[] = {
+        {1, HitBallOnTrail, 10, 0, true},  {1, HitBallOnTrail, 9, 0, true},    {1, HitBallOnTrail, 11, 1, false},
+        {1, HitBallOnArrow, 5, 0, true},   {1, HitBallOnArrow, 6, 1, false},   {1, HitBugOnArrow, 2, 0, true},
+        {1, HitBugOnArrow, 1, 0, true},    {1, HitBugOnArrow, 50, 48, false},
+        {0, HitBallOnTrail, 88, 99, true}, {0, HitBallOnTrail, 87, 97, false}, {0, HitBallOnArrow, 94, 99, true},
+        {0, HitBallOnArrow, 93, 98, false}, {0, HitBugOnArrow, 97, 99, true},  {0, HitBugOnArrow, 96, 98, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " kind " << c.kind << " before " << c.before);
+        gameState.levelNumber = c.level;
+        phaseState = PhaseState{};
+        gameState.playStopped = 0;
+        gameState.score = 500;
+        gameState.lifeMeter = c.before;
+        PutArrow(20, 0);
+        arrow.x = CellLeft(20);
+        arrow.y = CellTop(5);   // out on open ground
+        arrow.dx = 1;
+        arrow.laying = 1;
+        playfield.at(20, 1) = Trail;
+        ApplyHit(c.kind);
+        EXPECT_EQ(gameState.lifeMeter, c.after);
+        EXPECT_EQ(phaseState.phase == PhaseGameOver, c.gameOver);
+        EXPECT_EQ(gameState.playStopped, c.gameOver ? 1 : 0);
+        if (c.gameOver) {
+            EXPECT_EQ(phaseState.boardDuration, c.level ? 250 : 150);
+        }
+        EXPECT_EQ(gameState.score, 500) << "a hit's score penalty belongs to the tick";
+        EXPECT_EQ(CountCells(Trail), 0);
+        EXPECT_EQ(arrow.x, CellLeft(20));
+        EXPECT_EQ(arrow.y, CellTop(0));
+        EXPECT_EQ(arrow.dx, 0);
+        EXPECT_EQ(arrow.laying, 0);
+    }
+}
+
+TEST_F(Rules, BallsBounceOffClaimedCells) {
+    // The ball stands on (10, 10) moving down-right; the cells marked are claimed.
+    struct Case { const char* name; bool sideX, sideY, corner; int dx, dy; };
+    const Case cases[] = {
+        {"inner corner", true, true, false, -1, -1}, {"both sides and corner", true, true, true, -1, -1},
+        {"side in x", true, false, true, -1, 1},    {"side in y", false, true, true, 1, -1},
+        {"corner only", false, false, true, -1, -1}, {"open", false, false, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayfield();
+        if (c.sideX) playfield.at(11, 10) = Filled;
+        if (c.sideY) playfield.at(10, 11) = Filled;
+        if (c.corner) playfield.at(11, 11) = Filled;
+        int dx = 1, dy = 1;
+        BounceBall(10, 10, dx, dy);
+        EXPECT_EQ(dx, c.dx);
+        EXPECT_EQ(dy, c.dy);
+    }
+}
+
+TEST_F(Rules, ABallInACorridorBesideTheFrameNeverPointsAtTheFrame) {
+    struct Case { int col, row, dx, dy, wallCol, wallRow; };
+    // Open corridors one cell wide beside each side of the frame, walled by a claimed line.
+    const Case cases[] = {{1, 10, 1, 1, 2, -1}, {48, 10, -1, 1, 47, -1}, {10, 1, 1, 1, -1, 2}, {10, 33, 1, -1, -1, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ball at " << c.col << "," << c.row);
+        ResetPlayfield();
+        for (int i = 1; i < 48; ++i) {
+            if (c.wallCol >= 0 && i < 34) playfield.at(c.wallCol, i) = Filled;
+            if (c.wallRow >= 0) playfield.at(i, c.wallRow) = Filled;
+        }
+        int dx = c.dx, dy = c.dy;
+        BounceBall(c.col, c.row, dx, dy);
+        const int nextCol = c.col + dx, nextRow = c.row + dy;
+        EXPECT_GE(nextCol, 1);
+        EXPECT_LE(nextCol, 48);
+        EXPECT_GE(nextRow, 1);
+        EXPECT_LE(nextRow, 33);
+    }
+}
+
+TEST_F(Rules, CrawlerTurns) {
+    // The crawler stands on (20, 10) of a board claimed where marked; RandomInRange
+    // decides the turns that go by chance, so each case is run until both outcomes show.
+    struct Case { const char* name; int heading; bool below, above, left, right; int expected, orElse; };
+    const Case cases[] = {
+        {"right, claimed below and above", Right, true, true, false, true, Down, Up},
+        {"right, claimed below only", Right, true, false, false, true, Down, Right},
+        {"right, claimed above only", Right, false, true, false, true, Up, Up},
+        {"down, claimed to the left", Down, true, false, true, false, Left, Left},
+        {"down, no left turn", Down, true, false, false, true, Down, Down},
+        {"left, claimed above", Left, false, true, true, false, Up, Left},
+        {"up, claimed to the right", Up, false, true, true, true, Right, Right},
+        {"up, nothing to walk on", Up, false, false, true, false, NoHeading, NoHeading},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayfield();
+        playfield.at(20, 10) = Filled;
+        if (c.below) playfield.at(20, 11) = Filled;
+        if (c.above) playfield.at(20, 9) = Filled;
+        if (c.left) playfield.at(19, 10) = Filled;
+        if (c.right) playfield.at(21, 10) = Filled;
+        bool sawExpected = false, sawOrElse = false;
+        for (int i = 0; i < 200; ++i) {
+            bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9, Crawler, c.heading, 0};
+            BugStep(bugs[0], ArrowCell{1, 1});
+            ASSERT_TRUE(bugs[0].heading == c.expected || bugs[0].heading == c.orElse) << "heading " << bugs[0].heading;
+            sawExpected |= bugs[0].heading == c.expected;
+            sawOrElse |= bugs[0].heading == c.orElse;
+        }
+        EXPECT_TRUE(sawExpected && sawOrElse);
+    }
+    // Standing on land a capture walled in, the crawler is pushed right.
+    ResetPlayfield();
+    playfield.at(20, 10) = Interior;
+    bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9, Crawler, Left, 0};
+    BugStep(bugs[0], ArrowCell{1, 1});
+    EXPECT_EQ(bugs[0].dx, 1);
+    EXPECT_EQ(bugs[0].heading, Left);
+}
+
+TEST_F(Rules, RunnerRunsThreeCellsThenChoosesAgain) {
+    ResetPlayfield();
+    for (int col = 0; col < BoardCols; ++col) playfield.at(col, 20) = Filled;
+    bugs[0] = Bug{CellLeft(20), CellTop(20), 0, 0, 11, Runner, Right, 3};
+    for (int step = 0; step < 3; ++step) {
+        BugStep(bugs[0], ArrowCell{1, 1});
+        EXPECT_EQ(bugs[0].dx, 1) << "step " << step;
+        bugs[0].x += CellSize;
+    }
+    EXPECT_EQ(bugs[0].stepsLeft, 0);
+    BugStep(bugs[0], ArrowCell{1, 1});   // a fresh run, or a wait when it points off the row
+    EXPECT_TRUE(bugs[0].stepsLeft == 2 || (bugs[0].stepsLeft == 3 && bugs[0].heading == NoHeading));
+}
+
+TEST_F(Rules, ABugWaitingOnTheArrowHitsTwice) {
+    ResetPlayfield();
+    gameState.lifeMeter = 50;
+    gameState.score = 200;
+    PutArrow(20, 0);
+    // A wanderer on the top row beside nothing claimed but the frame either waits or walks the row.
+    bugs[0] = Bug{CellLeft(20), CellTop(0), 0, 0, 10, Wanderer, NoHeading, 0};
+    playfield.at(19, 0) = Empty;   // leave it nowhere to go
+    playfield.at(21, 0) = Empty;
+    BugStep(bugs[0], ArrowCell{20, 0});
+    EXPECT_EQ(gameState.lifeMeter, 46u);
+    EXPECT_EQ(gameState.score, 120);
+}
+
+// Walls a board: '#' claimed, '.' open, 'o' open with a ball, rows 1.. of the inner board from the top.
+void SeedBoard(std::initializer_list<const char*> rows) {
+    ResetPlayfield();
+    gameState.ballCount = 0;
+    int row = 1;
+    for (const char* line : rows) {
+        for (int col = 1; line[col - 1]; ++col) {
+            if (line[col - 1] == '#') playfield.at(col, row) = Filled;
+            if (line[col - 1] == 'o') PutBall(gameState.ballCount++, col, row, 1, 1);
+        }
+        ++row;
+    }
+    // Everything below the drawn rows is claimed.
+    for (; row < BoardRows - 1; ++row)
+        for (int col = 1; col < BoardCols - 1; ++col) playfield.at(col, row) = Filled;
+    for (int r = 1; r < BoardRows - 1; ++r)
+        for (int col = 7; col < BoardCols - 1; ++col) playfield.at(col, r) = Filled;
+}
+
+TEST_F(Rules, CaptureClaimsEveryRegionWithoutABall) {
+    struct Case { const char* name; std::initializer_list<const char*> rows; int claimed; };
+    const Case cases[] = {
+        {"two parts, one with the ball", {"..#...", "o.#...", "..#..."}, 9},
+        {"a ball in each part", {"..#..o", "o.#...", "..#..."}, 0},
+        {"a diagonal gap does not join", {"o.#...", "..#...", "...#..", "###..."}, 11},
+        {"openness turns corners and runs back up", {"o.####", "#.#..#", "#...##", "######"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeedBoard(c.rows);
+        const int open = CountCells(Empty);
+        gameState.score = 0;
+        gameState.decayTicks = 3;
+        gameState.emptyCellsAllowed = 0;
+        CaptureAreas();
+        EXPECT_EQ(open - CountCells(Empty), c.claimed);
+        EXPECT_EQ(gameState.score, 10 * c.claimed);
+        EXPECT_EQ(gameState.decayTicks, 60u);
+        EXPECT_EQ(CountCells(Marked), 0);
+        for (int i = 0; i < gameState.ballCount; ++i)
+            EXPECT_EQ(playfield.at(CellColumnAt(balls[i].x), CellRowAt(balls[i].y)), Empty);
+        EXPECT_EQ(phaseState.phase, PhaseLevelStart) << "no level is complete with nothing allowed";
+    }
+}
+
+TEST_F(Rules, CaptureMarksWalledInCellsInterior) {
+    SeedBoard({"o.....", "......", "......", "......", "......"});
+    // A claimed cell with an open diagonal neighbour stays Filled; the land beyond becomes Interior.
+    CaptureAreas();
+    EXPECT_EQ(playfield.at(7, 4), Filled);     // beside open (6, 4)
+    EXPECT_EQ(playfield.at(7, 6), Filled);     // open (6, 5) is its diagonal neighbour
+    EXPECT_EQ(playfield.at(3, 6), Filled);
+    EXPECT_EQ(playfield.at(8, 6), Interior);
+    EXPECT_EQ(playfield.at(3, 7), Interior);
+    EXPECT_EQ(playfield.at(0, 10), Filled) << "the frame stays Filled";
+}
+
+TEST_F(Rules, CaptureCompletesTheLevelBelowTheAllowance) {
+    struct Case { int level, openLeft, allowed; unsigned lifeBefore, lifeAfter; bool complete; };
+    // One ball in an open pocket of 5 x 20 = 100 cells; the rest is claimed.
+    const Case cases[] = {
+        {1, 100, 100, 50, 50, false}, {1, 100, 101, 85, 95, true}, {1, 100, 101, 90, 99, true},
+        {1, 100, 101, 99, 99, true},  {0, 100, 101, 40, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " allowed " << c.allowed << " life " << c.lifeBefore);
+        ResetPlayfield();
+        for (int row = 1; row < BoardRows - 1; ++row)
+            for (int col = 1; col < BoardCols - 1; ++col)
+                if (!(col <= 5 && row <= 20)) playfield.at(col, row) = Filled;
+        gameState.ballCount = 1;
+        PutBall(0, 2, 2, 1, 1);
+        ASSERT_EQ(CountCells(Empty), c.openLeft);
+        gameState.levelNumber = c.level;
+        gameState.lifeMeter = c.lifeBefore;
+        gameState.score = 1000;
+        gameState.emptyCellsAllowed = c.allowed;
+        gameState.playStopped = 0;
+        phaseState = PhaseState{};
+        CaptureAreas();
+        EXPECT_EQ(gameState.lifeMeter, c.lifeAfter);
+        EXPECT_EQ(phaseState.phase == PhaseLevelComplete, c.complete);
+        EXPECT_EQ(gameState.playStopped, c.complete ? 1 : 0);
+        EXPECT_EQ(gameState.score, c.complete ? 1200 : 1000);
+        if (c.complete) {
+            EXPECT_EQ(phaseState.boardDuration, c.level ? 150 : 300);
+        }
+        EXPECT_EQ(gameState.levelNumber, c.complete && c.level ? c.level + 1 : c.level);
+    }
+}
+
+}  // namespace

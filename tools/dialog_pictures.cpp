@@ -1,0 +1,81 @@
+#include "tools/dialog_pictures.h"
+
+#include <cmath>
+
+#include "tools/drawing.h"
+#include "tools/lettering.h"
+#include "tools/menu_picture.h"
+#include "tools/sprites.h"
+
+namespace {
+
+// The face colour of the dialogs that show these pictures.
+const Colour DialogFace{192, 192, 192};
+
+Canvas OnDialogFace(int width, int height) {
+    Canvas canvas(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) canvas.blend(x, y, DialogFace, 1);
+    return canvas;
+}
+
+LetterStyle GreenStyle(float outlineWidth) {
+    LetterStyle style;
+    style.gradient = {{230, 255, 200}, {120, 240, 80}, {30, 170, 50}, {10, 90, 40}};
+    style.outline = {4, 30, 10};
+    style.outlineWidth = outlineWidth;
+    style.shadowX = 1, style.shadowY = 1;
+    style.shadowOpacity = 0.45f;
+    style.gloss = 0.25f;
+    return style;
+}
+
+// Green lettering centred in a picture of the given size, as large as fits.
+IndexedPicture Title(int width, int height, FontFace face, const char* words) {
+    Canvas canvas = OnDialogFace(width, height);
+    LetterStyle style = GreenStyle(height > 40 ? 2.5f : 1.4f);
+    int cap = height * 62 / 100;
+    TextMask mask = RenderText(face, cap, words, height > 40 ? 2 : 0);
+    while (LetteringWidth(mask, style) > width - 2 && cap > 6) mask = RenderText(face, --cap, words, height > 40 ? 2 : 0);
+    // Room below the baseline for descenders, as much as the shadow needs.
+    int descent = (height - cap) / 2;
+    PaintLettering(canvas, mask, (width - LetteringWidth(mask, style)) / 2, height - descent - (height - cap) / 6, cap, style);
+    return WithOwnPalette(canvas, 2);
+}
+
+// The maker's emblem: a green ring around the arrow chasing a ball.
+IndexedPicture Emblem() {
+    Canvas canvas = OnDialogFace(65, 65);
+    PaintShape(
+        canvas, {0, 0, 65, 65}, [](float x, float y) { return InsideEllipse(32.5f, 32.5f, 32, 32, x, y); },
+        [](float x, float y) {
+            float d = std::hypot(x - 32.5f, y - 32.5f);
+            if (d > 27) return AlongRamp({{200, 255, 170}, {40, 180, 60}, {8, 70, 30}}, (y - 0.5f) / 64);
+            if (d > 25) return Colour{4, 30, 10};
+            return AlongRamp({{20, 40, 90}, {6, 10, 30}}, (y - 6) / 52);
+        });
+    PaintBall(canvas, {36, 16, 52, 32});
+    PaintArrow(canvas, 12, 26, 26, 0);
+    return WithOwnPalette(canvas, 2);
+}
+
+IndexedPicture Icon() {
+    Canvas canvas(32, 32);
+    PaintBall(canvas, {17, 2, 31, 16});
+    PaintArrow(canvas, 1, 9, 22, 0);
+    return WithOwnPalette(canvas, 0);
+}
+
+}  // namespace
+
+std::vector<NumberedPicture> BuiltinPictures() {
+    std::vector<NumberedPicture> pictures;
+    pictures.push_back({102, Icon()});
+    pictures.push_back({115, Emblem()});
+    pictures.push_back({116, Title(250, 52, FontDisplay, "ZORVEX")});
+    pictures.push_back({120, Title(186, 28, FontDisplay, "Top Ten Scores")});
+    pictures.push_back({121, Title(188, 27, FontDisplay, "Training Options")});
+    pictures.push_back({122, Title(187, 28, FontDisplay, "ZORVEX Help")});
+    pictures.push_back({123, Title(192, 31, FontDisplay, "Congratulations!")});
+    return pictures;
+}

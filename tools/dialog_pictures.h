@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+#include "tools/image.h"
+
+// A picture built into the program, by its resource number.
+struct NumberedPicture {
+    int id;
+    IndexedPicture picture;
+};
+
+// The dialog pictures (115 the emblem, 116 the name, 120..123 the titles, all
+// green lettering on the dialogs' grey face) and the window icon 102 (the arrow
+// and a ball, 32 x 32, index 0 black around them for the colour key).
+std::vector<NumberedPicture> BuiltinPictures();

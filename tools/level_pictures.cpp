@@ -1,0 +1,204 @@
+#include "tools/level_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+
+#include "tools/colour_mapping.h"
+#include "tools/drawing.h"
+#include "tools/palette_plan.h"
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+
+template <typename Paint>
+Canvas Painted(Paint paint) {
+    Canvas canvas(LevelWidth, LevelHeight);
+    for (int y = 0; y < LevelHeight; ++y)
+        for (int x = 0; x < LevelWidth; ++x) canvas.blend(x, y, paint(float(x), float(y)), 1);
+    return canvas;
+}
+
+float Smooth(float edge0, float edge1, float v) {
+    float t = std::clamp((v - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// Dusk: a low sun in a glowing sky over layered hills that fade into the haze.
+Canvas DuskHills() {
+    const float horizon = 250, sunX = 380, sunY = 168;
+    return Painted([&](float x, float y) {
+        float t = y / horizon;
+        Colour sky = AlongRamp({{30, 14, 70}, {120, 40, 110}, {230, 90, 80}, {255, 170, 80}, {255, 220, 140}}, t);
+        float d = std::hypot(x - sunX, (y - sunY) * 1.1f);
+        sky = Mix(sky, {255, 240, 190}, 0.6f * std::exp(-d / 70));
+        if (d < 34) sky = Mix({255, 250, 215}, {255, 200, 110}, d / 34);
+        float cloud = FractalNoise(x / 90, y / 18, 4, 3);
+        sky = Mix(sky, {255, 140, 120}, Smooth(0.55f, 0.75f, cloud) * 0.5f * (1 - t));
+        Colour c = sky;
+        const Colour layers[4] = {{150, 70, 110}, {100, 40, 90}, {60, 22, 64}, {26, 10, 36}};
+        auto ridgeAt = [](int i, float at) {
+            float fi = float(i);
+            return 190 + fi * 42 + 26 * std::sin(at / (80 + 20 * fi) + fi * 1.7f) + 14 * std::sin(at / (31 + 7 * fi) + fi) +
+                   18 * (FractalNoise(at / 60, fi * 10, 3, 11 + i) - 0.5f);
+        };
+        for (int i = 0; i < 4; ++i) {
+            float ridge = ridgeAt(i, x);
+            // Pointed firs along the crests of the two nearest hills.
+            bool tree = false;
+            if (i >= 2)
+                for (int slot = int(x / 9) - 1; slot <= int(x / 9) + 1; ++slot) {
+                    if (HashNoise(slot, i, 40) < 0.45f) continue;
+                    float cx = float(slot) * 9 + 4, base = ridgeAt(i, cx) + 4, height = 9 + 9 * HashNoise(slot, i, 41);
+                    if (y >= base - height && y < base + 2 && std::abs(x - cx) <= (y - (base - height)) * 0.35f) tree = true;
+                }
+            if (y >= ridge || tree) {
+                float shade = std::clamp((y - ridge) / 120, 0.0f, 1.0f);
+                c = Mix(layers[i], Scale(layers[i], 0.6f), shade);
+                // Warm light along the crest facing the sun.
+                if (!tree) c = Mix(c, {255, 160, 100}, 0.35f * std::exp(-(y - ridge) / 3) * (1 - float(i) / 4));
+                else c = Scale(layers[i], 0.75f);
+            }
+        }
+        return c;
+    });
+}
+
+// Sea: rolling waves under a pale sky, a sun path glittering on the water.
+Canvas Sea() {
+    const float horizon = 150;
+    return Painted([&](float x, float y) {
+        if (y < horizon) {
+            float t = y / horizon;
+            Colour sky = AlongRamp({{90, 150, 220}, {160, 200, 240}, {235, 240, 250}}, t);
+            float cloud = FractalNoise(x / 110, y / 30, 5, 7);
+            sky = Mix(sky, {255, 255, 255}, Smooth(0.5f, 0.72f, cloud) * 0.85f);
+            float d = std::hypot(x - 430, y - 100);
+            return Mix(sky, {255, 250, 220}, std::exp(-d / 20));
+        }
+        float depth = (y - horizon) / (LevelHeight - horizon);
+        float scale = 0.15f + depth;
+        float phase = x / (40 * scale) + 2.5f * std::sin(y / (9 * scale) + x / 200);
+        float wave = std::sin(y / (6 * scale) + 1.4f * std::sin(phase));
+        Colour water = AlongRamp({{150, 200, 230}, {40, 130, 190}, {10, 60, 120}, {4, 30, 70}}, depth);
+        Colour c = Mix(Scale(water, 0.7f), Mix(water, {200, 235, 255}, 0.4f), 0.5f + 0.5f * wave);
+        if (wave > 0.85f && FractalNoise(x / 14, y / 5, 2, 9) > 0.45f) c = Mix(c, {245, 252, 255}, 0.8f);
+        float path = std::exp(-std::abs(x - 430) / (30 + 160 * depth));
+        if (wave > 0.3f) c = Mix(c, {255, 245, 200}, path * 0.8f);
+        return c;
+    });
+}
+
+// Nebula: glowing clouds of gas, a field of stars, a few bright ones with rays.
+Canvas Nebula() {
+    Canvas canvas = Painted([](float x, float y) {
+        float n = FractalNoise(x / 160, y / 160, 6, 21);
+        float m = FractalNoise(x / 90 + 5, y / 90, 5, 33);
+        float swirl = FractalNoise(x / 240 + n, y / 240 + m, 4, 45);
+        Colour c = AlongRamp({{4, 2, 16}, {40, 10, 70}, {150, 30, 120}, {250, 110, 140}, {255, 220, 200}},
+                             Smooth(0.35f, 0.85f, swirl) * 0.9f);
+        c = Add(c, Scale(Colour{20, 90, 200}, Smooth(0.45f, 0.8f, m) * 0.6f));
+        float star = HashNoise(int(x), int(y), 77);
+        if (star > 0.996f) c = Mix(c, {255, 255, 255}, 0.6f + (star - 0.996f) * 100);
+        return c;
+    });
+    for (int i = 0; i < 14; ++i) {
+        float sx = HashNoise(i, 1, 91) * LevelWidth, sy = HashNoise(i, 2, 91) * LevelHeight;
+        for (int y = int(sy) - 10; y <= int(sy) + 10; ++y)
+            for (int x = int(sx) - 10; x <= int(sx) + 10; ++x) {
+                float dx = float(x) - sx, dy = float(y) - sy;
+                float glow = std::exp(-(dx * dx + dy * dy) / 4) + 0.6f * std::exp(-std::abs(dx) * 1.5f) * std::exp(-std::abs(dy) / 4) +
+                             0.6f * std::exp(-std::abs(dy) * 1.5f) * std::exp(-std::abs(dx) / 4);
+                if (canvas.inside(x, y)) canvas.at(x, y) = Mix(canvas.at(x, y), {235, 245, 255}, std::min(1.0f, glow));
+            }
+    }
+    return canvas;
+}
+
+// Stained glass: irregular cells of coloured glass set in dark lead, lit from behind.
+Canvas StainedGlass() {
+    constexpr int Grid = 36;
+    const Colour glass[] = {{200, 20, 40}, {20, 60, 190}, {240, 180, 20}, {30, 150, 60}, {130, 30, 160}, {0, 150, 170}, {230, 100, 20}};
+    auto site = [&](int gx, int gy, float& sx, float& sy) {
+        sx = (float(gx) + 0.15f + 0.7f * HashNoise(gx, gy, 5)) * Grid;
+        sy = (float(gy) + 0.15f + 0.7f * HashNoise(gx, gy, 6)) * Grid;
+    };
+    return Painted([&](float x, float y) {
+        int gx = int(x / Grid), gy = int(y / Grid);
+        float best = 1e9f, second = 1e9f;
+        int bx = 0, by = 0;
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox) {
+                float sx, sy;
+                site(gx + ox, gy + oy, sx, sy);
+                float d = std::hypot(x - sx, y - sy);
+                if (d < best) second = best, best = d, bx = gx + ox, by = gy + oy;
+                else if (d < second) second = d;
+            }
+        float lead = second - best;
+        if (lead < 2.2f) return Colour{20, 16, 14};
+        Colour c = glass[int(HashNoise(bx, by, 8) * 7) % 7];
+        float light = 0.55f + 0.6f * std::exp(-std::hypot(x - 288, y - 150) / 260);
+        float texture = 0.85f + 0.3f * FractalNoise(x / 12, y / 12, 3, bx * 31 + by);
+        c = Scale(c, light * texture);
+        return Mix(c, {255, 255, 240}, 0.25f * std::exp(-(lead - 2.2f) / 2));   // the glass glows at the lead's edge
+    });
+}
+
+// Plasma: interfering waves of colour, the old demo effect.
+Canvas Plasma() {
+    return Painted([](float x, float y) {
+        float v = std::sin(x / 37) + std::sin(y / 23 + x / 61) + std::sin(std::hypot(x - 290, y - 200) / 29) +
+                  std::sin(std::hypot(x - 80, y - 330) / 41);
+        float t = 0.5f + 0.5f * std::sin(v * Pi / 2);
+        return Colour{127 + 127 * std::sin(Pi * t * 2), 127 + 127 * std::sin(Pi * t * 2 + 2.1f),
+                      127 + 127 * std::sin(Pi * t * 2 + 4.2f)};
+    });
+}
+
+// A Julia set with smooth colouring: deep blue sea, fiery filaments.
+Canvas Julia() {
+    const std::complex<float> k(-0.745f, 0.113f);
+    return Painted([&](float x, float y) {
+        std::complex<float> z((x - 288) / 200, (y - 198) / 200);
+        int i = 0;
+        constexpr int Limit = 120;
+        while (i < Limit && std::norm(z) < 64) z = z * z + k, ++i;
+        if (i == Limit) return Colour{10, 0, 30};
+        float smooth = float(i) + 1 - std::log2(std::log2(std::norm(z)) / 2);
+        float t = std::fmod(std::sqrt(std::max(0.0f, smooth)) / 3.0f, 1.0f);
+        return AlongRamp({{0, 8, 40}, {20, 60, 150}, {80, 200, 230}, {255, 240, 180}, {250, 140, 20}, {150, 20, 40}, {0, 8, 40}}, t);
+    });
+}
+
+}  // namespace
+
+std::vector<Canvas> LevelCanvases() {
+    std::vector<Canvas> pictures;
+    pictures.push_back(DuskHills());
+    pictures.push_back(Sea());
+    pictures.push_back(Nebula());
+    pictures.push_back(StainedGlass());
+    pictures.push_back(Plasma());
+    pictures.push_back(Julia());
+    return pictures;
+}
+
+std::vector<Rgb8> LevelColours(const Canvas& canvas, int count) {
+    // Every third pixel of every third row is enough to choose from, and faster.
+    std::vector<Colour> samples;
+    for (int y = 1; y < canvas.height; y += 3)
+        for (int x = (y / 3) % 3; x < canvas.width; x += 3) samples.push_back(canvas.colour[y * canvas.width + x]);
+    return MedianCut(samples, count);
+}
+
+IndexedPicture LevelPicture(const Canvas& canvas, int picture, const ColourTable& gamePalette) {
+    IndexedPicture result(canvas.width, canvas.height);
+    result.colours = gamePalette;
+    Mapping mapping;
+    mapping.choices = Entries(PaletteRange(RangeLevel0 + picture));
+    mapping.dither = 28;
+    MapIntoPalette(canvas, result, 0, 0, mapping);
+    return result;
+}

@@ -1,0 +1,112 @@
+#include "tools/palette_plan.h"
+
+#include <cassert>
+
+namespace {
+
+// Ranges in palette order; the first index of each follows from the counts.
+struct RangePlan {
+    const char* name;
+    int count;
+    std::vector<Colour> keys;   // spread evenly along the range
+};
+
+const std::vector<RangePlan>& Plan() {
+    static const std::vector<RangePlan> plan = {
+        {"black", 1, {{0, 0, 0}}},
+        {"greys", 8, {{28, 28, 34}, {255, 255, 255}}},
+        {"outline", 4, {{14, 8, 30}, {40, 18, 8}, {8, 26, 56}, {46, 46, 58}}},
+        {"arrow", 6, {{110, 52, 0}, {214, 132, 0}, {255, 206, 20}, {255, 246, 150}}},
+        {"ball", 8, {{40, 0, 24}, {150, 10, 60}, {236, 50, 96}, {255, 150, 176}, {255, 250, 250}}},
+        {"crawler", 4, {{10, 50, 10}, {40, 150, 30}, {130, 230, 60}, {230, 255, 180}}},
+        {"wanderer", 4, {{50, 10, 70}, {130, 40, 180}, {200, 110, 255}, {250, 220, 255}}},
+        {"runner", 4, {{70, 30, 0}, {200, 90, 10}, {255, 160, 40}, {255, 235, 190}}},
+        {"trail", 3, {{0, 150, 255}, {110, 225, 255}, {235, 255, 255}}},
+        {"gold", 8, {{255, 255, 214}, {255, 226, 80}, {240, 160, 10}, {170, 70, 0}}},
+        {"cool", 8, {{230, 255, 255}, {70, 220, 255}, {20, 120, 235}, {24, 30, 150}}},
+        {"status", 6, {{230, 255, 210}, {120, 236, 70}, {30, 150, 40}}},
+        // Filled: highlight, face, shadow; Interior: the same, darker and greyer.
+        {"tile0", TileEntries, {}},
+        {"tile1", TileEntries, {}},
+        {"tile2", TileEntries, {}},
+        {"tile3", TileEntries, {}},
+        {"tile4", TileEntries, {}},
+        {"tile5", TileEntries, {}},
+        {"level0", LevelEntries, {}},
+        {"level1", LevelEntries, {}},
+        {"level2", LevelEntries, {}},
+        {"level3", LevelEntries, {}},
+        {"level4", LevelEntries, {}},
+        {"level5", LevelEntries, {}},
+    };
+    return plan;
+}
+
+// The six tile sets: the face colour of each Filled tile.
+const Colour TileFaces[6] = {
+    {40, 110, 230},   // blue
+    {200, 40, 40},    // red
+    {40, 170, 80},    // green
+    {150, 60, 200},   // violet
+    {220, 140, 20},   // amber
+    {20, 170, 180},   // teal
+};
+
+std::vector<RangeInfo> Infos() {
+    std::vector<RangeInfo> infos;
+    int first = 0;
+    for (const RangePlan& p : Plan()) {
+        infos.push_back({p.name, first, p.count});
+        first += p.count;
+    }
+    assert(first == 256);
+    return infos;
+}
+
+Colour AlongKeys(const std::vector<Colour>& keys, float t) {
+    if (keys.size() == 1) return keys[0];
+    float pos = t * float(keys.size() - 1);
+    int i = std::min(int(pos), int(keys.size()) - 2);
+    return Mix(keys[i], keys[i + 1], pos - float(i));
+}
+
+Colour Greyed(Colour c, float darkness) {
+    float grey = Luminance(c);
+    return Scale(Mix(c, {grey, grey, grey}, 0.35f), darkness);
+}
+
+}  // namespace
+
+const RangeInfo& Range(PaletteRange range) {
+    static const std::vector<RangeInfo> infos = Infos();
+    return infos[range];
+}
+
+std::vector<int> Entries(PaletteRange range) { return EntryRange(Range(range).first, Range(range).count); }
+
+int Entry(PaletteRange range, int i) {
+    assert(i >= 0 && i < Range(range).count);
+    return Range(range).first + i;
+}
+
+const std::vector<Colour>& RangeKeys(PaletteRange range) { return Plan()[range].keys; }
+
+ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
+    ColourTable table{};
+    const std::vector<RangePlan>& plan = Plan();
+    for (int r = 0; r < RangeTile0; ++r) {
+        const RangeInfo& info = Range(PaletteRange(r));
+        for (int i = 0; i < info.count; ++i)
+            table[info.first + i] = ToRgb8(AlongKeys(plan[r].keys, info.count > 1 ? float(i) / float(info.count - 1) : 0));
+    }
+    for (int set = 0; set < 6; ++set) {
+        Colour face = TileFaces[set];
+        Colour light = Mix(face, {255, 255, 255}, 0.55f), dark = Scale(face, 0.45f);
+        const Colour shades[TileEntries] = {light, face, dark, Greyed(light, 0.62f), Greyed(face, 0.55f), Greyed(dark, 0.6f)};
+        for (int i = 0; i < TileEntries; ++i) table[Entry(PaletteRange(RangeTile0 + set), i)] = ToRgb8(shades[i]);
+    }
+    for (int p = 0; p < 6 && p < int(levelColours.size()); ++p)
+        for (int i = 0; i < LevelEntries && i < int(levelColours[p].size()); ++i)
+            table[Entry(PaletteRange(RangeLevel0 + p), i)] = levelColours[p][i];
+    return table;
+}

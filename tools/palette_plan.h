@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "tools/colour_mapping.h"
+#include "tools/image.h"
+
+// The game palette (the sprite sheet's colour table, shown with every level
+// picture) is planned as named ranges; everything is drawn through them.
+enum PaletteRange {
+    RangeBlack,        // 0: background and the transparent index
+    RangeGreys,        // dark grey to white
+    RangeOutline,      // dark outlines of lettering and sprites
+    RangeArrow,        // the yellow arrow, deep to light
+    RangeBall,         // the ball's shading, dark to highlight
+    RangeCrawler,      // the three bugs
+    RangeWanderer,
+    RangeRunner,
+    RangeTrail,        // the trail beads
+    RangeGold,         // board lettering, light top to deep bottom
+    RangeCool,         // the big digits, cyan to blue
+    RangeStatus,       // status labels and small digits
+    RangeTile0,        // six tile sets: Filled highlight, face, shadow, then Interior the same
+    RangeTile1,
+    RangeTile2,
+    RangeTile3,
+    RangeTile4,
+    RangeTile5,
+    RangeLevel0,       // the six level pictures, chosen from each picture's own colours
+    RangeLevel1,
+    RangeLevel2,
+    RangeLevel3,
+    RangeLevel4,
+    RangeLevel5,
+    RangeCount
+};
+
+struct RangeInfo {
+    const char* name;
+    int first;
+    int count;
+};
+
+constexpr int TileEntries = 6;
+constexpr int LevelEntries = 26;
+
+const RangeInfo& Range(PaletteRange range);
+std::vector<int> Entries(PaletteRange range);   // every index of the range
+int Entry(PaletteRange range, int i);           // the i-th index of the range
+// The key colours a range is spread from, darkest or top first as planned.
+const std::vector<Colour>& RangeKeys(PaletteRange range);
+
+// The game palette, with the entries of the level pictures filled in.
+ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours);

@@ -1,3 +1,0 @@
-#include "resources/builtin_pictures.h"
-
-const BuiltinPicture* FindBuiltinPicture(int) { return nullptr; }

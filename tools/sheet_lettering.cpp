@@ -1,0 +1,209 @@
+#include "tools/sheet_lettering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/colour_mapping.h"
+#include "tools/drawing.h"
+#include "tools/lettering.h"
+#include "tools/palette_plan.h"
+#include "tools/sprite_sheet.h"
+
+namespace {
+
+// Every board is drawn at screen row 200; its letters stand on screen row 229,
+// so a piece cut from sheet row `top` puts its baseline on row top + 29.
+constexpr int BoardBaseline = 29;
+constexpr int BoardCap = 24;
+// Status items are drawn at screen row 440; their letters stand on row 458.
+constexpr int StatusBaseline = 18;
+constexpr int StatusCap = 14;
+
+// The boards' and big digits' lettering: bold, glossy, with a dark outline.
+LetterStyle BigStyle(PaletteRange ramp, Colour outline) {
+    LetterStyle style;
+    style.gradient = RangeKeys(ramp);
+    style.outline = outline;
+    style.outlineWidth = 1.8f;
+    style.gloss = 0.3f;
+    return style;
+}
+
+LetterStyle StatusStyle() {
+    LetterStyle style;
+    style.gradient = RangeKeys(RangeStatus);
+    style.outline = {14, 8, 30};
+    style.outlineWidth = 1.2f;
+    style.shadowX = 1, style.shadowY = 1;
+    return style;
+}
+
+Mapping LetterMapping(PaletteRange ramp) {
+    Mapping m;
+    m.choices = Join(Join(Entries(ramp), Entries(RangeOutline)), EntryRange(Range(RangeGreys).first, 2));
+    m.dither = 10;
+    m.keyBelow = 0.4f;
+    return m;
+}
+
+// Paints text whose cap height and font are shrunk until it fits `width`.
+struct Text {
+    FontFace face;
+    int cap;
+    std::string words;
+    float spacing = 0, stretch = 1;
+};
+
+TextMask Fitted(const Text& text, int width, const LetterStyle& style) {
+    for (int cap = text.cap;; --cap) {
+        TextMask mask = RenderText(text.face, cap, text.words, text.spacing, text.stretch);
+        if (LetteringWidth(mask, style) <= width || cap <= 6) return mask;
+    }
+}
+
+int CapOf(const TextMask& mask) {
+    // The mask's rows above the baseline that hold ink of a capital.
+    int top = mask.baseline;
+    for (int y = 0; y < mask.baseline; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.at(x, y) > 0.5f) top = std::min(top, y);
+    return mask.baseline - top;
+}
+
+enum Align { AlignLeft, AlignCentre, AlignRight };
+
+// Letters the text into the span [left, right) with its baseline on `baseline`.
+void Letter(Canvas& canvas, const Text& text, int left, int right, int baseline, Align align, const LetterStyle& style) {
+    TextMask mask = Fitted(text, right - left, style);
+    int w = LetteringWidth(mask, style);
+    int x = align == AlignLeft ? left : align == AlignRight ? right - w : left + (right - left - w) / 2;
+    PaintLettering(canvas, mask, x, baseline, CapOf(mask), style);
+}
+
+void Finish(IndexedPicture& sheet, const Canvas& canvas, PaletteRange ramp, int group) {
+    IndexedPicture drawing(SheetWidth, SheetHeight);
+    drawing.colours = sheet.colours;
+    Mapping mapping = LetterMapping(ramp);
+    mapping.area = GroupBounds(group);
+    MapIntoPalette(canvas, drawing, 0, 0, mapping);
+    PlaceGroup(sheet, drawing, group);
+}
+
+void PaintBoards(IndexedPicture& sheet) {
+    const LetterStyle style = BigStyle(RangeGold, {40, 18, 8});
+    const Text level{FontCondensed, BoardCap, "LEVEL"};
+    {
+        // LEVEL, with the big digit 5 pixels after the piece.
+        Canvas c(SheetWidth, SheetHeight);
+        Letter(c, level, 0, 102, 59 + BoardBaseline, AlignRight, style);
+        Finish(sheet, c, RangeGold, GroupLevelLabel);
+    }
+    {
+        // LEVEL COMPLETE; the right part (from x 97) also ends the training board,
+        // and the small gem sits under COMPLETE.
+        Canvas c(SheetWidth, SheetHeight);
+        int baseline = 94 + BoardBaseline;
+        Letter(c, level, 0, 96, baseline, AlignRight, style);
+        Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 108, 284, baseline, AlignLeft, style);
+        std::vector<PointF> gem = {{297.5f, 121.5f}, {302.5f, 117.5f}, {307.5f, 121.5f}, {302.5f, 125.5f}};
+        std::vector<PointF> core = {{299.5f, 121.5f}, {302.5f, 119.2f}, {305.5f, 121.5f}, {302.5f, 123.8f}};
+        PaintShape(c, {297, 117, 308, 126}, [&](float x, float y) { return InsidePolygon(gem, x, y); },
+                   [](float, float) { return Colour{40, 18, 8}; });
+        PaintShape(c, {297, 117, 308, 126}, [&](float x, float y) { return InsidePolygon(core, x, y); },
+                   [&](float, float y) { return AlongRamp(RangeKeys(RangeGold), (y - 119) / 5); });
+        Finish(sheet, c, RangeGold, GroupLevelComplete);
+    }
+    {
+        // GAME OVER: GAME in x 0..99 (also the first word of the pause board), OVER in 103..195.
+        Canvas c(SheetWidth, SheetHeight);
+        int baseline = 132 + BoardBaseline;
+        Letter(c, {FontCondensed, BoardCap, "GAME"}, 0, 99, baseline, AlignRight, style);
+        Letter(c, {FontCondensed, BoardCap, "OVER"}, 104, 195, baseline, AlignLeft, style);
+        Finish(sheet, c, RangeGold, GroupGameOver);
+    }
+    {
+        // PAUSED, cut one row higher than GAME is cut so both stand on one line.
+        Canvas c(SheetWidth, SheetHeight);
+        Letter(c, {FontCondensed, BoardCap, "PAUSED"}, 110, 230, 58 + BoardBaseline, AlignLeft, style);
+        Finish(sheet, c, RangeGold, GroupPaused);
+    }
+    {
+        // TRAINING, then a star in the second piece, which the boards draw 8 rows lower.
+        Canvas c(SheetWidth, SheetHeight);
+        Letter(c, {FontCondensed, BoardCap, "TRAINING"}, 197, 318, 129 + BoardBaseline, AlignRight, style);
+        float cx = 330, cy = 128 + (217 - 208);
+        std::vector<PointF> star, inner;
+        for (int i = 0; i < 10; ++i) {
+            float r = i % 2 ? 4.2f : 9.6f, a = float(i) * 3.14159265f / 5 - 3.14159265f / 2;
+            star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+            inner.push_back({cx + (r - 2.0f) * std::cos(a), cy + (r - 2.0f) * std::sin(a)});
+        }
+        PaintShape(c, {320, 128, 341, 165}, [&](float x, float y) { return InsidePolygon(star, x, y); },
+                   [](float, float) { return Colour{40, 18, 8}; });
+        PaintShape(c, {320, 128, 341, 165}, [&](float x, float y) { return InsidePolygon(inner, x, y); },
+                   [&](float, float y) { return AlongRamp(RangeKeys(RangeGold), (y - cy + 8) / 16); });
+        Finish(sheet, c, RangeGold, GroupTraining);
+    }
+    {
+        Canvas c(SheetWidth, SheetHeight);
+        Letter(c, {FontCondensed, BoardCap, "EXIT THIS GAME?  PRESS Y", 0.6f}, 1, 341, 167 + BoardBaseline, AlignCentre, style);
+        Finish(sheet, c, RangeGold, GroupExitQuestion);
+    }
+}
+
+void PaintDigits(IndexedPicture& sheet) {
+    for (int d = 0; d < 10; ++d) {
+        const std::string digit(1, char('0' + d));
+        Canvas big(SheetWidth, SheetHeight);
+        // Widened, so that two digits of a level number fill their 30-pixel steps.
+        Letter(big, {FontCondensed, BoardCap, digit, 0, 1.6f}, BigDigitX[d] + 1, BigDigitX[d] + 29, 22 + BoardBaseline,
+               AlignCentre, BigStyle(RangeCool, {8, 26, 56}));
+        Finish(sheet, big, RangeCool, GroupBigDigit + d);
+        Canvas small(SheetWidth, SheetHeight);
+        Letter(small, {FontSans, StatusCap + 1, digit}, SmallDigitX[d], SmallDigitX[d] + 18, 213 + StatusBaseline,
+               AlignCentre, StatusStyle());
+        Finish(sheet, small, RangeStatus, GroupSmallDigit + d);
+    }
+}
+
+void PaintStatusLabels(IndexedPicture& sheet) {
+    struct Label {
+        Box box;
+        int group;
+        const char* words;
+    };
+    const Label labels[] = {
+        {{0, 237, 70, 257}, GroupScoreLabel, "SCORE"},
+        {{72, 237, 134, 257}, GroupLevelStatusLabel, "LEVEL"},
+        {{96, 258, 158, 284}, GroupLifeLabel, "LIFE"},
+        {{0, 260, 95, 290}, GroupTrainingLabel, "TRAINING"},
+    };
+    for (const Label& label : labels) {
+        Canvas c(SheetWidth, SheetHeight);
+        Letter(c, {FontLabel, StatusCap, label.words}, label.box.left + 1, label.box.right - 1,
+               label.box.top + StatusBaseline, AlignLeft, StatusStyle());
+        Finish(sheet, c, RangeStatus, label.group);
+    }
+    // The training mark: a rounded badge with the board's star, between score and life.
+    Canvas c(SheetWidth, SheetHeight);
+    const Box badge{217, 214, 266, 236};
+    auto insideBadge = [&](float x, float y, float inset) {
+        float r = 9 - inset, l = float(badge.left) + 9, rr = float(badge.right) - 9, cy = 225;
+        float cx = std::clamp(x, l, rr);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, -1.0f); },
+               [&](float, float y) { return AlongRamp(RangeKeys(RangeStatus), (y - 214) / 22); });
+    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, 1.0f); }, [](float, float) { return Colour{14, 8, 30}; });
+    Letter(c, {FontLabel, 11, "DRILL"}, 222, 262, 230, AlignCentre, StatusStyle());
+    Finish(sheet, c, RangeStatus, GroupTrainingMark);
+}
+
+}  // namespace
+
+void PaintSheetLettering(IndexedPicture& sheet) {
+    PaintBoards(sheet);
+    PaintDigits(sheet);
+    PaintStatusLabels(sheet);
+}

@@ -1,0 +1,140 @@
+#include "tools/sound_effects.h"
+
+#include "tools/sound_synthesis.h"
+
+namespace {
+
+using Mix = std::vector<float>;
+
+Mix BallBounce() {
+    Mix m;
+    AddTone(m, {.length = 0.07f, .fromHz = 520, .toHz = 260, .attack = 0.002f, .decay = 0.025f, .release = 0.01f});
+    AddTone(m, {.length = 0.05f, .fromHz = 1040, .toHz = 520, .wave = WaveTriangle, .level = 0.2f, .attack = 0.001f, .decay = 0.012f});
+    return m;
+}
+
+Mix Bell(Mix m, float start, int note, float level, float length) {
+    AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note), .toHz = NoteHz(note), .level = level,
+                .attack = 0.003f, .decay = length / 3, .release = 0.03f, .fmRatio = 3.5f, .fmDepth = 1.6f});
+    AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note + 12), .toHz = NoteHz(note + 12),
+                .level = level * 0.25f, .attack = 0.002f, .decay = length / 6});
+    return m;
+}
+
+Mix TrailClosed() {
+    Mix m;
+    m = Bell(m, 0.00f, 79, 0.6f, 0.22f);
+    m = Bell(m, 0.07f, 83, 0.6f, 0.24f);
+    m = Bell(m, 0.14f, 86, 0.7f, 0.24f);
+    AddTone(m, {.length = 0.3f, .fromHz = 800, .toHz = 3200, .wave = WaveNoise, .level = 0.08f, .attack = 0.1f, .decay = 0.08f, .tone = 0.3f});
+    return m;
+}
+
+Mix ArrowBlocked() {
+    Mix m;
+    AddTone(m, {.length = 0.13f, .fromHz = 98, .toHz = 92, .wave = WaveSquare, .attack = 0.004f, .release = 0.04f, .tone = 0.25f});
+    AddTone(m, {.length = 0.13f, .fromHz = 104, .toHz = 97, .wave = WaveSaw, .level = 0.7f, .attack = 0.004f, .release = 0.04f, .tone = 0.2f});
+    return m;
+}
+
+Mix BallOnTrail() {
+    Mix m;
+    AddTone(m, {.length = 0.42f, .fromHz = 5000, .toHz = 200, .wave = WaveNoise, .attack = 0.002f, .decay = 0.12f, .release = 0.05f, .tone = 0.6f});
+    AddTone(m, {.length = 0.35f, .fromHz = 180, .toHz = 50, .wave = WaveTriangle, .level = 0.8f, .attack = 0.002f, .decay = 0.1f, .release = 0.05f});
+    return m;
+}
+
+Mix BallMeetsArrow() {
+    Mix m;
+    AddTone(m, {.length = 0.26f, .fromHz = 2200, .toHz = 160, .wave = WaveSaw, .attack = 0.002f, .decay = 0.12f,
+                .release = 0.03f, .vibratoHz = 55, .vibratoDepth = 0.25f, .tone = 0.5f});
+    AddTone(m, {.length = 0.2f, .fromHz = 1100, .toHz = 90, .wave = WaveSquare, .level = 0.4f, .attack = 0.002f, .decay = 0.08f, .tone = 0.4f});
+    return m;
+}
+
+Mix BugMeetsArrow() {
+    Mix m;
+    AddTone(m, {.length = 0.26f, .fromHz = 320, .toHz = 80, .attack = 0.01f, .decay = 0.12f, .release = 0.04f,
+                .fmRatio = 0.5f, .fmDepth = 2.5f, .vibratoHz = 24, .vibratoDepth = 0.3f});
+    AddTone(m, {.length = 0.2f, .fromHz = 900, .toHz = 300, .wave = WaveNoise, .level = 0.25f, .attack = 0.01f, .decay = 0.06f, .tone = 0.05f});
+    return m;
+}
+
+Mix Interrupt() {
+    Mix m;
+    for (float start : {0.0f, 0.08f}) {
+        AddTone(m, {.start = start, .length = 0.045f, .fromHz = 988, .toHz = 988, .wave = WaveTriangle, .attack = 0.002f,
+                    .decay = 0.03f, .release = 0.01f});
+        AddTone(m, {.start = start, .length = 0.045f, .fromHz = 1976, .toHz = 1976, .level = 0.3f, .attack = 0.002f,
+                    .decay = 0.02f, .release = 0.01f});
+    }
+    return m;
+}
+
+// A click and two bell notes: rising for a choice, falling back to the menu.
+Mix Chime(int first, int second) {
+    Mix m;
+    AddTone(m, {.length = 0.012f, .fromHz = 4000, .toHz = 2000, .wave = WaveNoise, .level = 0.5f, .attack = 0.0005f, .release = 0.006f});
+    m = Bell(m, 0.005f, first, 0.6f, 0.2f);
+    m = Bell(m, 0.06f, second, 0.5f, 0.22f);
+    return m;
+}
+
+Mix MenuChoice() { return Chime(84, 91); }
+
+Mix BackToMenu() { return Chime(91, 84); }
+
+// A brassy note: saw and square through a filter that opens with the attack.
+void Brass(Mix& m, float start, float length, int note, float level) {
+    AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note), .toHz = NoteHz(note), .wave = WaveSaw,
+                .level = level, .attack = 0.02f, .release = 0.06f, .vibratoHz = 5.5f, .vibratoDepth = 0.004f, .tone = 0.25f});
+    AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note - 12), .toHz = NoteHz(note - 12), .wave = WaveSquare,
+                .level = level * 0.35f, .attack = 0.02f, .release = 0.06f, .tone = 0.15f});
+}
+
+void Snare(Mix& m, float start, float level) {
+    AddTone(m, {.start = start, .length = 0.14f, .fromHz = 3000, .toHz = 1500, .wave = WaveNoise, .level = level,
+                .attack = 0.001f, .decay = 0.04f, .tone = 0.7f});
+    AddTone(m, {.start = start, .length = 0.08f, .fromHz = 220, .toHz = 160, .wave = WaveTriangle, .level = level * 0.6f,
+                .attack = 0.001f, .decay = 0.03f});
+}
+
+Mix LevelComplete() {
+    Mix m;
+    const int notes[] = {72, 76, 79};
+    for (int i = 0; i < 3; ++i) {
+        Brass(m, 0.15f * float(i), 0.14f, notes[i], 0.5f);
+        Snare(m, 0.15f * float(i), 0.25f);
+    }
+    Brass(m, 0.45f, 1.0f, 84, 0.5f);
+    Brass(m, 0.45f, 1.0f, 79, 0.3f);
+    Brass(m, 0.45f, 1.0f, 76, 0.3f);
+    Snare(m, 0.45f, 0.5f);
+    AddTone(m, {.start = 0.45f, .length = 1.0f, .fromHz = 6000, .toHz = 5000, .wave = WaveNoise, .level = 0.12f,
+                .attack = 0.002f, .decay = 0.35f, .tone = 0.9f});   // a cymbal
+    return m;
+}
+
+Mix GameOver() {
+    Mix m;
+    const int notes[] = {67, 63, 60, 55};
+    for (int i = 0; i < 4; ++i) {
+        float start = 0.42f * float(i), length = i == 3 ? 0.95f : 0.4f;
+        AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(notes[i]), .toHz = NoteHz(notes[i]) * (i == 3 ? 0.94f : 1),
+                    .wave = WaveTriangle, .attack = 0.02f, .decay = i == 3 ? 0.5f : 0.3f, .release = 0.1f,
+                    .vibratoHz = 5, .vibratoDepth = i == 3 ? 0.012f : 0.004f});
+        AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(notes[i] - 12), .toHz = NoteHz(notes[i] - 12),
+                    .level = 0.5f, .attack = 0.02f, .decay = 0.4f, .release = 0.1f});
+    }
+    return m;
+}
+
+}  // namespace
+
+std::vector<std::vector<int16_t>> SoundEffects() {
+    std::vector<std::vector<int16_t>> effects;
+    for (Mix (*make)() : {BallBounce, TrailClosed, ArrowBlocked, BallOnTrail, BallMeetsArrow, BugMeetsArrow, Interrupt,
+                          MenuChoice, BackToMenu, LevelComplete, GameOver})
+        effects.push_back(Finished(make()));
+    return effects;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "tools/image.h"
+
+// The top row of the sprite sheet: ball, arrows, trail, bugs and the six tile
+// sets, with set 0 also in the Filled and Interior slots.
+void PaintSpriteRow(IndexedPicture& sheet);
+
+// A 12 x 12 tile of set `set` (0..5), Filled or Interior, at (x, y).
+void PaintTile(IndexedPicture& picture, int x, int y, int set, bool filled);
+
+// The arrow pointing right, turned by `quarterTurns` clockwise, into a canvas at (x, y)
+// with the given size (12 for the sprite).
+void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns);
+
+// The ball, the same glossy sphere as the sprite, in any box.
+void PaintBall(Canvas& canvas, Box box);
