@@ -1,0 +1,17 @@
+# Reading the dialogs off the screen, for the real-window dialog tests.
+# Source it after lib.sh.
+
+command -v tesseract >/dev/null || fail "tesseract is needed to read the dialogs off the screen"
+
+# The text on the screen, as well as OCR reads it.
+screen_text() {
+    import -window root "$E2E_TMP/screen.png" 2>/dev/null || return 1
+    convert "$E2E_TMP/screen.png" -colorspace Gray "$E2E_TMP/screen-gray.png" 2>/dev/null || return 1
+    tesseract "$E2E_TMP/screen-gray.png" - 2>/dev/null
+}
+shows() { screen_text | grep -q -- "$1"; }
+hides() { ! shows "$1"; }
+# With E2E_KEEP set, the last screen read is kept under NAME.png.
+keep_screen() { [[ -z "${E2E_KEEP:-}" ]] || cp "$E2E_TMP/screen.png" "$E2E_TMP/$1.png"; }
+# Keys go to the focused window: wait until that is the game's.
+game_focused() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$GAME_WINDOW" ]]; }
