@@ -15,3 +15,15 @@ hides() { ! shows "$1"; }
 keep_screen() { [[ -z "${E2E_KEEP:-}" ]] || cp "$E2E_TMP/screen.png" "$E2E_TMP/$1.png"; }
 # Keys go to the focused window: wait until that is the game's.
 game_focused() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$GAME_WINDOW" ]]; }
+
+# A play directory with the data files ($1) in $play, the desktop, and the
+# program $ZORVEX_BIN started there with the keyboard; its stdout goes to $2.
+open_play_window() {
+    play="$E2E_TMP/play"
+    mkdir -p "$play"
+    cp "$1"/zorvex.p* "$play/" 2>/dev/null
+    start_desktop
+    start_game "$play" >"$2"
+    wait_for_window
+    wait_until 60 game_focused || fail "the window never got the keyboard"
+}

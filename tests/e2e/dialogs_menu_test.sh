@@ -11,13 +11,7 @@ DATA_DIR=$2
 
 empty_rows() { [[ $(screen_text | grep -c 'empty') == 10 ]]; }
 
-play="$E2E_TMP/play"
-mkdir -p "$play"
-cp "$DATA_DIR"/zorvex.p* "$play/" 2>/dev/null
-start_desktop
-start_game "$play"
-wait_for_window
-wait_until 60 game_focused || fail "the game window never got the keyboard"
+open_play_window "$DATA_DIR" /dev/null
 
 press F3
 wait_until 60 empty_rows || fail "F3 did not show ten empty places: $(screen_text)"

@@ -12,13 +12,7 @@ ZORVEX_BIN=$3
 
 printed() { grep -q -- "$1" "$E2E_TMP/driver.out"; }
 
-play="$E2E_TMP/play"
-mkdir -p "$play"
-cp "$DATA_DIR"/zorvex.p* "$play/" 2>/dev/null
-start_desktop
-start_game "$play" >"$E2E_TMP/driver.out"
-wait_for_window
-wait_until 60 game_focused || fail "the window never got the keyboard"
+open_play_window "$DATA_DIR" "$E2E_TMP/driver.out"
 
 press 2
 wait_until 60 shows "Number of Balls" || fail "2 did not open Training Options: $(screen_text)"
