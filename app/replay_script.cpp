@@ -85,6 +85,12 @@ int KeyFromName(const std::string& name) {
     return -1;
 }
 
+const char* NameOfKey(int key) {
+    for (const KeyName& entry : KeyNames)
+        if (key == entry.key) return entry.name;
+    return nullptr;
+}
+
 bool ParseReplayScript(const std::string& text, ReplayScript& script, std::string& error) {
     std::istringstream in(text);
     int number = 0;

@@ -28,5 +28,7 @@ struct ReplayScript {
 
 // The key a script names, or -1.
 int KeyFromName(const std::string& name);
+// The name a script gives `key`, or nullptr for a key it cannot name.
+const char* NameOfKey(int key);
 // Reads `text`; on a bad line, false with `error` naming the line.
 bool ParseReplayScript(const std::string& text, ReplayScript& script, std::string& error);

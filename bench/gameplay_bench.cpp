@@ -48,16 +48,17 @@ void BM_GameFrameOnABusyLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameOnABusyLevel);
 
-// One-cell corridors of open cells between claimed walls, the ball at the far
-// end: along rows (`alongRows`) the corridors climb from the bottom, else they
-// are columns that run leftwards from the right edge. Openness moving up or left
-// waits for the next sweep at every turn.
+// One-cell corridors of open cells between claimed walls, the ball at one end.
+// Openness runs down and right along a line within one sweep, but every step up
+// or to the left round a corner waits for the next sweep.
+
+// Straight corridors: along rows (`alongRows`) they climb from the bottom, else
+// they are columns that run leftwards from the right edge; a sweep a turn.
 void SeedSerpentine(bool alongRows) {
     ResetPlayfield();
     const int lines = alongRows ? BoardRows - 2 : BoardCols - 2;
     const int length = alongRows ? BoardCols - 2 : BoardRows - 2;
-    for (int line = 0; line < lines; ++line) {
-        if (line % 2 == 0) continue;
+    for (int line = 1; line < lines; line += 2) {
         // Odd lines are walls with a gap at alternating ends.
         const int gap = (line / 2) % 2 == 0 ? 0 : length - 1;
         for (int i = 0; i < length; ++i) {
@@ -70,22 +71,62 @@ void SeedSerpentine(bool alongRows) {
     }
     gameState.ballCount = 1;
     balls[0] = Ball{CellLeft(BoardCols - 2), CellTop(BoardRows - 2), 1, 1, 0};
+}
+
+// Diagonal staircase corridors, a step left then a step up and so on: every
+// single cell of a corridor run upwards costs a sweep. Corridor k holds the
+// cells with col - row equal to 3k or 3k + 1, walls the cells at 3k + 2; the
+// corridors join through one wall cell at alternating ends.
+void SeedStaircases() {
+    ResetPlayfield();
+    const auto band = [](int col, int row) { return ((col - row) % 3 + 3) % 3; };
+    for (int col = 1; col < BoardCols - 1; ++col)
+        for (int row = 1; row < BoardRows - 1; ++row)
+            if (band(col, row) == 2) playfield.at(col, row) = Filled;
+    int joined = 0;
+    for (int diagonal = 2 - (BoardRows - 2); diagonal < BoardCols - 2; diagonal += 3) {
+        // The wall cells between two corridors, from the top-left end to the bottom-right end.
+        int first = -1, last = -1;
+        for (int col = 2; col < BoardCols - 2; ++col) {
+            const int row = col - diagonal;
+            if (row < 1 || row > BoardRows - 2 || band(col, row) != 2) continue;
+            if (first < 0) first = col;
+            last = col;
+        }
+        if (first < 0) continue;
+        const int col = joined++ % 2 == 0 ? first : last;
+        playfield.at(col, col - diagonal) = Empty;
+    }
+    gameState.ballCount = 1;
+    balls[0] = Ball{CellLeft(1), CellTop(BoardRows - 2), 1, -1, 0};
+}
+
+void SeedBoard(int shape) {
+    if (shape == 2)
+        SeedStaircases();
+    else
+        SeedSerpentine(shape == 1);
     gameState.emptyCellsAllowed = 0;
 }
 
-void BM_CaptureAreasOnASerpentine(benchmark::State& state) {
-    const bool alongRows = state.range(0) != 0;
-    SeedSerpentine(alongRows);
+void BM_CaptureAreas(benchmark::State& state) {
+    const int shape = int(state.range(0));
+    SeedBoard(shape);
+    const int open = CountCells(Empty);
     const int sweeps = SpreadFromBalls();
+    const int unreached = CountCells(Marked);
     for (auto _ : state) {
         state.PauseTiming();
-        SeedSerpentine(alongRows);
+        SeedBoard(shape);
         state.ResumeTiming();
         CaptureAreas();
     }
     state.counters["sweeps"] = sweeps;
-    state.SetLabel(alongRows ? "corridors along rows" : "corridors along columns");
+    state.counters["open"] = open;
+    state.counters["unreached"] = unreached;
+    const char* labels[] = {"column corridors", "row corridors", "staircase corridors"};
+    state.SetLabel(labels[shape]);
 }
-BENCHMARK(BM_CaptureAreasOnASerpentine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaptureAreas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,7 +23,9 @@ void Advance(Mover& mover) {
     mover.y += StepPixels * mover.dy;
 }
 
-void MoveMovers() {
+}  // namespace
+
+void MotionStep() {
     gameState.exitAsked = 0;   // any movement closes an unanswered exit question for good
     for (int i = 0; i < gameState.ballCount; ++i) Advance(balls[i]);
     for (int i = 0; i < gameState.bugCount; ++i) Advance(bugs[i]);
@@ -39,6 +41,8 @@ void MoveMovers() {
         DrawChangedCells();
     }
 }
+
+namespace {
 
 void DrawSprite(int x, int y, int column) {
     displayDevice->blitToBack(Point{x, y}, spriteSheet, Rect{CellSize * column, 0, CellSize * column + CellSize, CellSize});
@@ -108,7 +112,7 @@ void CountBoard() {
 }  // namespace
 
 void GameFrame() {
-    if (!gameState.waitForKey && !gameState.playStopped) MoveMovers();
+    if (!gameState.waitForKey && !gameState.playStopped) MotionStep();
     ComposeFrame();
     if (phaseState.boardActive) CountBoard();
     displayDevice->flip();

@@ -47,6 +47,8 @@ int RandomInRange(int lo, int hi) {
 }
 
 void ResetRandom() { randomState = 1; }
+uint32_t RandomState() { return randomState; }
+void SetRandomState(uint32_t state) { randomState = state; }
 
 void ClearPlayfieldRecords() {
     std::memset(&playfield, 0, sizeof playfield);

@@ -69,6 +69,9 @@ void ReplaceCells(CellCode from, CellCode to);
 int RandomInRange(int lo, int hi);
 // Puts the game's random generator back to its state at process start.
 void ResetRandom();
+// The generator's state, so that a test can play ahead and come back.
+uint32_t RandomState();
+void SetRandomState(uint32_t state);
 
 // Clears the grid, the drawn grid and every mover slot (for tests and the replay tool).
 void ClearPlayfieldRecords();

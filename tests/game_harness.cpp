@@ -1,5 +1,6 @@
 #include "tests/game_harness.h"
 
+#include "app/replay_script.h"
 #include "app/shell.h"
 #include "game/game_state.h"
 #include "platform/scripted_dialogs.h"
@@ -21,9 +22,20 @@ GameHarness::~GameHarness() {
     gameWindow = nullptr;
 }
 
-void GameHarness::press(int key) { window.deliverBefore(frame() + 1, Event{EventKeyDown, key, false}); }
-void GameHarness::release(int key) { window.deliverBefore(frame() + 1, Event{EventKeyUp, key, false}); }
-void GameHarness::activate(bool active) { window.deliverBefore(frame() + 1, Event{EventActivate, VkNone, active}); }
+void GameHarness::deliver(Event event) {
+    window.deliverBefore(frame() + 1, event);
+    script_ += std::to_string(frame() + 1);
+    if (event.kind == EventActivate) {
+        script_ += event.active ? " activate on\n" : " activate off\n";
+    } else {
+        const char* name = NameOfKey(event.key);
+        script_ += std::string(event.kind == EventKeyDown ? " down " : " up ") + (name ? name : "Other") + "\n";
+    }
+}
+
+void GameHarness::press(int key) { deliver(Event{EventKeyDown, key, false}); }
+void GameHarness::release(int key) { deliver(Event{EventKeyUp, key, false}); }
+void GameHarness::activate(bool active) { deliver(Event{EventActivate, VkNone, active}); }
 
 void GameHarness::runFrames(int frames) {
     const int target = frame() + frames;
@@ -49,6 +61,8 @@ void GameHarness::startCampaign() {
 
 void GameHarness::startTraining(int ballsChoice, int bugsChoice, int clearBlocksChoice) {
     scriptedDialogs.training.push_back(TrainingAnswer{true, ballsChoice, bugsChoice, clearBlocksChoice});
+    script_ += "train " + std::to_string(ballsChoice) + " " + std::to_string(bugsChoice) + " " +
+               std::to_string(clearBlocksChoice) + "\n";
     tap(Vk2);
     runFrames(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "app/replay_window.h"
 #include "platform/keys.h"
@@ -38,13 +39,17 @@ public:
     void startTraining(int ballsChoice, int bugsChoice, int clearBlocksChoice);
 
     int frame() const { return window.loopFrames(); }
+    // The key and focus events fed so far, as lines of a zorvex-replay script.
+    const std::string& script() const { return script_; }
     bool running() const { return running_; }
 
     ScratchDirectory play;
     ReplayWindow window;
 
 private:
+    void deliver(Event event);
     bool running_ = false;
+    std::string script_;
 };
 
 // Seeding helpers for focused cases; call them between cell ticks (stepFrame 0).

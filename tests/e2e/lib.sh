@@ -54,7 +54,7 @@ start_desktop() {
     wait_until 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 30 window_manager_running || fail "openbox did not start"
+    wait_until 30 window_manager_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -68,10 +68,15 @@ start_game() {
     E2E_PIDS+=("$GAME_PID")
 }
 
+find_game_window() {
+    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zorvex$' 2>/dev/null | head -n 1)
+    [[ -n "$GAME_WINDOW" ]] && xdotool getwindowgeometry "$GAME_WINDOW" >/dev/null 2>&1
+}
+
 wait_for_window() {
-    wait_until 30 xdotool search --onlyvisible --name '^Zorvex$' || fail "the game window did not appear"
-    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zorvex$' | head -n 1)
-    sleep 0.5
+    wait_until 60 find_game_window || fail "the game window did not appear"
+    sleep 0.5   # the window manager may still be placing it
+    wait_until 10 find_game_window || fail "the game window went away"
 }
 
 press() {
