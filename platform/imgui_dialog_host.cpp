@@ -84,6 +84,11 @@ bool KeyForPadButton(int button, SDL_Keysym& key) {
     }
 }
 
+bool PressesAButton(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE ||
+           (key >= SDLK_a && key <= SDLK_z);
+}
+
 std::string WithoutCarriageReturns(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -290,6 +295,9 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
                 if (!event.key.repeat) window_.toggleFullScreen();
                 continue;
             }
+            // A held key walks on through the controls, but presses no
+            // button again: a long Enter must not run on into the next dialog.
+            if (event.key.repeat && PressesAButton(key.sym)) continue;
             if (handleKey(top, key)) continue;
             downThisFrame_.insert(key.scancode);
             ImGui_ImplSDL2_ProcessEvent(&event);

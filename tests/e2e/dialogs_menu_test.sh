@@ -27,7 +27,7 @@ wait_until 60 shows "1999 year" || fail "Esc in Help did not open About: $(scree
 keep_screen about
 press Return
 wait_until 60 hides "1999 year" || fail "OK did not close About"
-shows "BRIEF DESCRIPTION" || fail "Help closed with About"
+wait_until 60 shows "BRIEF DESCRIPTION" || fail "Help closed with About"
 press Return
 wait_until 60 hides "BRIEF DESCRIPTION" || fail "OK did not close Help"
 

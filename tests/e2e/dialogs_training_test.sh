@@ -29,10 +29,8 @@ wait_until 60 printed "training cancelled" || fail "Esc did not cancel Training 
 press 2
 wait_until 60 shows "Number of Balls" || fail "2 did not open Training Options a third time"
 press Return
-wait_until 60 printed "training balls 8 bugs 0 clear blocks 60" ||
-    fail "cancelling lost the choices: $(cat "$E2E_TMP/driver.out")"
-[[ $(grep -c 'training balls 8 bugs 0 clear blocks 60' "$E2E_TMP/driver.out") == 2 ]] ||
-    fail "the choices after cancelling: $(cat "$E2E_TMP/driver.out")"
+chosen_twice() { [[ $(grep -c 'training balls 8 bugs 0 clear blocks 60' "$E2E_TMP/driver.out") == 2 ]]; }
+wait_until 60 chosen_twice || fail "cancelling lost the choices: $(cat "$E2E_TMP/driver.out")"
 wmctrl -c Zorvex
 wait_for_exit 60 || fail "the driver did not end when its window closed"
 echo "dialogs training test passed"
