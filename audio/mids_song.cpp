@@ -10,6 +10,11 @@
 namespace {
 constexpr size_t HeaderStride = (sizeof(MidiBuffer) + alignof(MidiBuffer) - 1) / alignof(MidiBuffer) * alignof(MidiBuffer);
 
+void CloseStream(MidsSong* song) {
+    if (audioOutput) audioOutput->closeMidiStream(song->stream);
+    song->stream = nullptr;
+}
+
 bool IsLive(const MidsSong* song) { return song && std::memcmp(song->tag, "MDSI", 4) == 0; }
 
 size_t UnitStride(uint32_t maxBufferBytes) {
@@ -148,8 +153,7 @@ SongResult StopSong(MidsSong* song) {
         song->playState &= ~MidsSong::Stopping;
         return SongDeviceError;
     }
-    audioOutput->closeMidiStream(song->stream);
-    song->stream = nullptr;
+    CloseStream(song);
     song->playState = 0;
     return SongOk;
 }
@@ -158,8 +162,7 @@ SongResult CloseSong(MidsSong* song) {
     if (!IsLive(song)) return SongBadHandle;
     if (song->stream && StopSong(song) != SongOk) {
         // The stream would not reset: close it anyway, so it lets go of the buffers before they are freed.
-        audioOutput->closeMidiStream(song->stream);
-        song->stream = nullptr;
+        CloseStream(song);
     }
     song->buffers.reset();
     std::memcpy(song->tag, "data", 4);

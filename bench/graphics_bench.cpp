@@ -1,13 +1,15 @@
-// What drawing costs: composing a busy game frame (the whole background, 21
-// keyed sprites, the conversion of the page to true colour) and one menu frame,
-// next to BM_PlainCopyOfAPage, a plain copy of a page's bytes. Runs on the
-// generated data files.
+// What drawing costs: a whole game frame on a busy level (movers, cell steps,
+// composition, the flip and the conversion of the shown page to true colour),
+// its composition alone, and one menu frame, next to BM_PlainCopyOfAPage, a
+// plain copy of a page's bytes. Runs on the generated data files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "game/frame_driver.h"
 #include "game/game_state.h"
+#include "game/levels.h"
 #include "gfx/menu_screen.h"
 #include "gfx/picture_assets.h"
 #include "platform/headless_window.h"
@@ -30,7 +32,11 @@ public:
         gameWindow = nullptr;
         std::filesystem::current_path(previous_);
     }
-    bool ready() const { return ready_; }
+    // False, with the benchmark marked as skipped, when the display could not start.
+    bool ready(benchmark::State& state) const {
+        if (!ready_) state.SkipWithError("no display or no picture files in the data directory");
+        return ready_;
+    }
 
 private:
     HeadlessWindow window_;
@@ -38,12 +44,25 @@ private:
     bool ready_ = false;
 };
 
+// The conversion every shown page goes through on its way to the screen.
+class TrueColourScreen {
+public:
+    void show(const uint8_t* page) {
+        ConvertPage(page, displayDevice->installedPalette(), pixels_.data(), PageWidth * 4);
+        benchmark::DoNotOptimize(pixels_.data());
+        benchmark::ClobberMemory();
+    }
+    static void CountPages(benchmark::State& state) {
+        state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
+    }
+
+private:
+    std::vector<uint32_t> pixels_ = std::vector<uint32_t>(PageWidth * PageHeight);
+};
+
 void BM_ComposeBusyGameFrame(benchmark::State& state) {
     StartedDisplay started;
-    if (!started.ready() || !CreateBoardSurfaces()) {
-        state.SkipWithError("no display or no picture files in the data directory");
-        return;
-    }
+    if (!started.ready(state) || !CreateBoardSurfaces()) return;
     ResetGameRecords();
     ClearPlayfieldRecords();
     LoadLevelPicture(3);
@@ -56,28 +75,44 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
     for (int i = 0; i < BallSlots; ++i) sprites.push_back({Point{CellLeft(22 + 2 * i), CellTop(3 + 3 * i)}, 0});
     for (int i = 0; i < 10; ++i) sprites.push_back({Point{CellLeft(2 + i), CellTop(4 + 2 * i)}, 9 + i % 3});
     sprites.push_back({Point{CellLeft(19), CellTop(17)}, 3});
-    std::vector<uint32_t> trueColour(PageWidth * PageHeight);
+    TrueColourScreen screen;
     GameDisplay& display = *displayDevice;
     for (auto _ : state) {
         display.blitToBack(Point{0, 0}, backgroundSurface, Rect{0, 0, PageWidth, PageHeight});
         for (const Sprite& s : sprites)
             display.blitToBack(s.at, spriteSheet, Rect{12 * s.column, 0, 12 * s.column + 12, 12});
-        ConvertPage(display.view(0).pixels, display.installedPalette(), trueColour.data(), PageWidth * 4);
-        benchmark::DoNotOptimize(trueColour.data());
-        benchmark::ClobberMemory();
+        screen.show(display.view(0).pixels);
     }
-    state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
+    TrueColourScreen::CountPages(state);
 }
 BENCHMARK(BM_ComposeBusyGameFrame);
+
+// Level 9: ten balls and the most bugs; nobody steers, and the life meter is
+// kept full so the level never ends.
+void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
+    StartedDisplay started;
+    if (!started.ready(state)) return;
+    ResetGameRecords();
+    ClearPlayfieldRecords();
+    ResetRandom();
+    gameState.levelNumber = 9;
+    StartNewGame();
+    TrueColourScreen screen;
+    for (auto _ : state) {
+        gameState.waitForKey = 0;
+        gameState.lifeMeter = 99;
+        GameFrame();
+        screen.show(displayDevice->frontPage().pixels);
+    }
+    TrueColourScreen::CountPages(state);
+}
+BENCHMARK(BM_WholeGameFrameOnABusyLevel);
 
 // One menu frame: clear, up to 50 falling balls, the logo, the panel, the flip
 // (which shows the page on the headless window: a copy, no conversion).
 void BM_MenuFrame(benchmark::State& state) {
     StartedDisplay started;
-    if (!started.ready()) {
-        state.SkipWithError("no display or no picture files in the data directory");
-        return;
-    }
+    if (!started.ready(state)) return;
     ResetGameRecords();
     ResetRandom();
     appFlags.musicPlaying = 1;

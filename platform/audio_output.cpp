@@ -111,10 +111,11 @@ void AudioOutput::closeMidiStream(MidiStream* stream) {
     if (stream && stream == stream_.get()) stream_.reset();
 }
 
-void AudioOutput::useSynth(std::unique_ptr<MidiSynth> synth) {
+bool AudioOutput::useSynth(std::unique_ptr<MidiSynth> synth) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    stream_.reset();
+    if (stream_) return false;
     synth_ = std::move(synth);
+    return true;
 }
 
 void AudioOutput::render(int16_t* out, int frames) {

@@ -55,8 +55,8 @@ public:
     // while a stream is open.
     MidiStream* openMidiStream(MidiCallback callback);
     void closeMidiStream(MidiStream* stream);
-    // Plays the music stream on `synth` from now on.
-    void useSynth(std::unique_ptr<MidiSynth> synth);
+    // Plays the music streams opened from now on on `synth`; false while a stream is open.
+    bool useSynth(std::unique_ptr<MidiSynth> synth);
 
     // Mixes the next `frames` frames into `out`, interleaved left/right. Audio thread.
     void render(int16_t* out, int frames);
