@@ -84,6 +84,11 @@ bool KeyForPadButton(int button, SDL_Keysym& key) {
     }
 }
 
+bool PressesAButton(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE ||
+           (key >= SDLK_a && key <= SDLK_z);
+}
+
 std::string WithoutCarriageReturns(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -276,13 +281,23 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
         switch (event.type) {
         case SDL_QUIT:
             quitting_ = true;
+            forGame_.push_back(event);
             return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            forGame_.push_back(event);
+            continue;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
             if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
                 if (!event.key.repeat) window_.toggleFullScreen();
                 continue;
             }
+            // A held key walks on through the controls, but presses no
+            // button again: a long Enter must not run on into the next dialog.
+            if (event.key.repeat && PressesAButton(key.sym)) continue;
             if (handleKey(top, key)) continue;
             downThisFrame_.insert(key.scancode);
             ImGui_ImplSDL2_ProcessEvent(&event);
@@ -338,13 +353,11 @@ void ImGuiDialogHost::runModal(Dialog& dialog) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RenderSetLogicalSize(window_.renderer(), PageWidth, PageHeight);
     SDL_RenderSetIntegerScale(window_.renderer(), SDL_TRUE);
-    if (quitting_) {
-        // The window was closed under the dialog: the game closes once it is back.
-        quitting_ = false;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
+    // What happened to the window meanwhile (a close, a lost renderer, a pad
+    // plugged in) is the game's to handle once it is back.
+    quitting_ = false;
+    for (SDL_Event& event : forGame_) SDL_PushEvent(&event);
+    forGame_.clear();
 }
 
 // The window is closing: the dialog ends the way it would if the player gave
@@ -435,6 +448,7 @@ void ImGuiDialogHost::drawDialog(OpenDialog& open, int level, bool active) {
         drawControl(open, static_cast<int>(index), min, max, active, paint);
     }
     if (active && !io.MouseDown[0] && open.pressed != CloseBox) open.pressed = -1;
+    if (active) open.focusMoved = false;
     ImGui::PopFont();
     ImGui::End();
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/dialog_host.h"
 
@@ -61,6 +62,7 @@ private:
     std::deque<OpenDialog> open_;
     std::deque<SDL_Event> deferred_;   // events held over to the next frame
     std::set<SDL_Scancode> downThisFrame_;
+    std::vector<SDL_Event> forGame_;   // events to hand back when the last dialog closes
     std::map<int, SDL_Texture*> pictures_;
     ImFont* font_ = nullptr;
     ImFont* boldFont_ = nullptr;

@@ -136,6 +136,10 @@ TEST(AssetPictures, SheetPiecesLieInsideAndHoldTheirDrawings) {
         SCOPED_TRACE(testing::Message() << p.word << " at (" << p.rect.left << ", " << p.rect.top << ")");
         ASSERT_TRUE(Inside(sheet, p.rect));
         EXPECT_GT(InkPixels(sheet, p.rect), 8);
+        // Lettering is keyed or drawn opaque over black: its background is index 0.
+        if (p.word != "sprite" && p.word != "tile") {
+            EXPECT_EQ(sheet.at(p.rect.left, p.rect.top), 0) << "background";
+        }
     }
 }
 

@@ -75,7 +75,17 @@ Canvas Sea() {
             float cloud = FractalNoise(x / 110, y / 30, 5, 7);
             sky = Mix(sky, {255, 255, 255}, Smooth(0.5f, 0.72f, cloud) * 0.85f);
             float d = std::hypot(x - 430, y - 100);
-            return Mix(sky, {255, 250, 220}, std::exp(-d / 20));
+            sky = Mix(sky, {255, 250, 220}, std::exp(-d / 20));
+            // A far island on the horizon, blue with distance.
+            float island = 16 * std::sin(std::clamp((x - 40) / 170, 0.0f, 1.0f) * Pi) * (0.8f + 0.2f * std::sin(x / 9));
+            if (y > horizon - island) sky = Mix({110, 140, 175}, {80, 110, 150}, (y - horizon + island) / 16);
+            // Gulls: small dark wings in the sky.
+            const float gulls[][2] = {{150, 60}, {180, 48}, {205, 66}, {320, 38}};
+            for (const auto& g : gulls) {
+                float dx = std::abs(x - g[0]), wing = g[1] - 0.9f * dx + 0.1f * dx * dx;
+                if (dx < 9 && std::abs(y - wing) < 1.1f) sky = Mix(sky, {40, 50, 70}, 0.9f);
+            }
+            return sky;
         }
         float depth = (y - horizon) / (LevelHeight - horizon);
         float scale = 0.15f + depth;

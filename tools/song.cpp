@@ -9,7 +9,7 @@ constexpr uint32_t Quarter = 96, Eighth = Quarter / 2, Sixteenth = Quarter / 4, 
 constexpr int Bars = 64;
 constexpr uint32_t MicrosecondsPerQuarter = 60'000'000 / 128;
 
-enum Channel { ChannelLead = 0, ChannelPad = 1, ChannelBass = 2, ChannelArp = 3, ChannelDrums = 9 };
+enum Channel { ChannelLead = 0, ChannelPad = 1, ChannelBass = 2, ChannelArp = 3, ChannelEcho = 4, ChannelDrums = 9 };
 enum Drum { Kick = 36, Snare = 38, ClosedHat = 42, OpenHat = 46, Crash = 49 };
 
 struct Chord {
@@ -51,6 +51,11 @@ const std::vector<Note> ThemeA[8] = {
     {{72, 2}, {76, 2}, {79, 3}, {81, 1}},          {{79, 4}, {74, 2}, {71, 2}},
     {{76, 2}, {81, 2}, {83, 1}, {84, 1}, {83, 2}}, {{81, 3}, {77, 1}, {76, 2}, {72, 2}},
     {{74, 2}, {79, 2}, {77, 2}, {74, 2}},          {{76, 6}, {0, 2}},
+};
+// The bridge's slow tune over Dm Dm Am Am F F E E, leading back to A minor.
+const std::vector<Note> ThemeBridge[8] = {
+    {{74, 8}}, {{77, 4}, {76, 4}}, {{72, 8}}, {{69, 4}, {71, 4}},
+    {{72, 8}}, {{74, 4}, {72, 4}}, {{71, 8}}, {{68, 4}, {71, 4}},
 };
 // The B theme over F G C Am | Dm G C E.
 const std::vector<Note> ThemeB[8] = {
@@ -94,6 +99,7 @@ void Setup(Writer& w) {
         {ChannelPad, 48, 56, 48, 50},    // strings
         {ChannelBass, 38, 100, 64, 10},  // synth bass
         {ChannelArp, 11, 86, 84, 40},    // vibraphone
+        {ChannelEcho, 81, 64, 40, 60},   // saw lead: the octave below in the repeats, the bridge's own tune
         {ChannelDrums, 0, 114, 64, 20},
     };
     for (const Voice& v : voices) {
@@ -105,18 +111,28 @@ void Setup(Writer& w) {
     }
 }
 
+void Play(Writer& w, int channel, int bar, const std::vector<Note>& notes, int transpose, int velocity) {
+    uint32_t tick = uint32_t(bar) * Bar;
+    for (const Note& n : notes) {
+        uint32_t length = uint32_t(n.eighths) * Eighth;
+        if (n.pitch) w.note(channel, tick, length - 8, n.pitch + transpose, velocity + (tick % Quarter == 0 ? 12 : 0));
+        tick += length;
+    }
+}
+
 void Lead(Writer& w, int bar) {
-    const std::vector<Note>* theme = nullptr;
     Section s = SectionOf(bar);
+    if (s == SectionBridge) {
+        Play(w, ChannelEcho, bar, ThemeBridge[bar - 56], 0, 104);
+        return;
+    }
+    const std::vector<Note>* theme = nullptr;
     if (s == SectionA) theme = &ThemeA[(bar - (bar < 24 ? 8 : 40)) % 8];
     if (s == SectionB) theme = &ThemeB[(bar - 24) % 8];
     if (!theme) return;
-    uint32_t tick = uint32_t(bar) * Bar;
-    for (const Note& n : *theme) {
-        uint32_t length = uint32_t(n.eighths) * Eighth;
-        if (n.pitch) w.note(ChannelLead, tick, length - 8, n.pitch, (tick % Quarter == 0) ? 100 : 88);
-        tick += length;
-    }
+    Play(w, ChannelLead, bar, *theme, 0, 88);
+    // The repeats grow thicker: the tune again an octave below.
+    if (bar >= 32) Play(w, ChannelEcho, bar, *theme, -12, 64);
 }
 
 void Pad(Writer& w, int bar, int voicing[3]) {

@@ -1,6 +1,6 @@
-// The dialogs on the real window, opened by the menu's dialog keys over a
-// blank menu: what the real-window dialog tests drive. A confirmed Training
-// Options dialog prints the choices a training game would start with.
+// Training Options on the real window over a blank menu, opened by the menu's
+// keys 2 and F2: prints the choices a training game would start with, which
+// the real-window test reads.
 #include <cstdio>
 
 #include "app/shell.h"
@@ -13,29 +13,15 @@
 #include "ui/dialogs.h"
 
 namespace {
-void OpenDialogForKey(int key) {
-    switch (key) {
-    case Vk2:
-    case VkF2:
-        ShowTrainingOptions();
-        if (appFlags.trainingConfirmed)
-            std::printf("training balls %d bugs %d clear blocks %d\n", trainingOptions.ballsChoice + 1,
-                        trainingOptions.bugsChoice, 130 - 10 * trainingOptions.clearBlocksChoice);
-        else
-            std::printf("training cancelled\n");
-        std::fflush(stdout);
-        ShowMenuScreen();
-        break;
-    case Vk3:
-    case VkF3: ShowTopTen(); break;
-    case Vk4:
-    case VkF4: ShowHelp(); break;
-    case Vk5:
-    case VkF5:
-    case VkF12:
-    case VkEscape: ConfirmQuit(); break;
-    default: break;
-    }
+void ChooseTraining() {
+    ShowTrainingOptions();
+    if (appFlags.trainingConfirmed)
+        std::printf("training balls %d bugs %d clear blocks %d\n", trainingOptions.ballsChoice + 1,
+                    trainingOptions.bugsChoice, 130 - 10 * trainingOptions.clearBlocksChoice);
+    else
+        std::printf("training cancelled\n");
+    std::fflush(stdout);
+    ShowMenuScreen();
 }
 }  // namespace
 
@@ -52,10 +38,10 @@ int main() {
     bool running = true;
     while (running) {
         Event event;
-        if (window.hasEvent() && window.takeEvent(event)) {
-            if (event.kind == EventKeyDown)
-                OpenDialogForKey(event.key);
-            else
+        if (window.takeEvent(event)) {
+            if (event.kind == EventKeyDown && (event.key == Vk2 || event.key == VkF2))
+                ChooseTraining();
+            else if (event.kind != EventKeyDown)
                 running = MainWindowProc(event);
             continue;
         }
