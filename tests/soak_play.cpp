@@ -1,5 +1,7 @@
 #include "tests/soak_play.h"
 
+#include <algorithm>
+#include <deque>
 #include <random>
 
 #include "platform/keys.h"
@@ -49,12 +51,14 @@ std::string BrokenMover() {
 }
 
 const int Directions[4] = {VkLeft, VkRight, VkUp, VkDown};
-const int Keypad[4] = {VkNumpad2, VkNumpad4, VkNumpad6, VkNumpad8};
+const int Keypad[4] = {VkNumpad4, VkNumpad6, VkNumpad8, VkNumpad2};   // in the order above
 
-// The random player. It steers in strokes: one direction held for a number of
-// cells, then released; now and then it pauses, asks to leave (and sometimes
-// does), switches the sound, switches away from the game and back, or loses
-// the screen's surfaces.
+// The random player. It steers in strokes, each one direction held for a
+// number of cells or until the trail closes: single strokes, and strips that
+// go a few cells into open ground, along it, and back to claimed ground. Now
+// and then it stands still, pauses, asks to leave (and sometimes does),
+// switches the sound, switches away from the game and back, or loses the
+// screen's surfaces.
 class RandomPlayer {
 public:
     RandomPlayer(GameHarness& game, GameMode mode, uint32_t seed) : game_(game), mode_(mode), random_(seed) {}
@@ -62,16 +66,26 @@ public:
     void beforeFrame() {
         if (--wait_ > 0) return;
         wait_ = 0;
+        if (held_ && closeTrail_ && arrow.laying && appFlags.inGame && --strokeLimit_ > 0) {
+            wait_ = 6;
+            return;
+        }
         if (held_) {
             game_.release(held_);
             held_ = 0;
         }
-        if (!appFlags.inGame)
+        if (!appFlags.inGame) {
+            plan_.clear();
             inMenu();
-        else if (gameState.exitAsked)
+        } else if (gameState.exitAsked) {
             game_.tap(Chance(4) ? VkY : VkOther);
-        else
+        } else if (!plan_.empty()) {
+            const Stroke next = plan_.front();
+            plan_.pop_front();
+            steer(next);
+        } else {
             inGame();
+        }
     }
 
 private:
@@ -111,11 +125,37 @@ private:
             game_.window.loseSurfaces();
         } else if (roll < 20) {
             wait_ = 1 + Pick(40);   // stands still
+        } else if (roll < 110) {
+            steer(Stroke{Pick(4), 1 + Pick(40), Chance(2)});
         } else {
-            held_ = Chance(10) ? Keypad[Pick(4)] : Directions[Pick(4)];
-            game_.press(held_);
-            wait_ = 6 * (1 + Pick(40)) - Pick(6);
+            const int in = IntoTheBoard(), along = (in < 2 ? 2 : 0) + Pick(2);   // a turn changes the pair
+            steer(Stroke{in, 1 + Pick(4), false});
+            plan_.push_back(Stroke{along, 2 + Pick(25), false});
+            plan_.push_back(Stroke{in ^ 1, 0, true});
         }
+    }
+
+    // From the frame, the direction into the board; elsewhere any.
+    int IntoTheBoard() {
+        const int col = CellColumnAt(arrow.x), row = CellRowAt(arrow.y);
+        if (row == 0) return 3;
+        if (row == BoardRows - 1) return 2;
+        if (col == 0) return 1;
+        if (col == BoardCols - 1) return 0;
+        return Pick(4);
+    }
+
+    struct Stroke {
+        int direction;   // index into Directions
+        int cells;
+        bool untilClosed;
+    };
+    void steer(const Stroke& stroke) {
+        held_ = (Chance(10) ? Keypad : Directions)[stroke.direction];
+        game_.press(held_);
+        wait_ = std::max(1, 6 * stroke.cells - Pick(6));
+        closeTrail_ = stroke.untilClosed;
+        strokeLimit_ = BoardCols;
     }
 
     GameHarness& game_;
@@ -123,6 +163,9 @@ private:
     std::mt19937 random_;
     int held_ = 0;
     int wait_ = 0;
+    bool closeTrail_ = false;
+    int strokeLimit_ = 0;
+    std::deque<Stroke> plan_;
 };
 
 }  // namespace
