@@ -78,7 +78,7 @@ public:
             plan_.clear();
             inMenu();
         } else if (gameState.exitAsked) {
-            game_.tap(Chance(4) ? VkY : VkOther);
+            game_.tap(Chance(16) ? VkY : VkOther);
         } else if (!plan_.empty()) {
             const Stroke next = plan_.front();
             plan_.pop_front();
@@ -123,14 +123,14 @@ private:
             game_.activate(true);
         } else if (roll < 8) {
             game_.window.loseSurfaces();
-        } else if (roll < 20) {
+        } else if (roll < 12) {
             wait_ = 1 + Pick(40);   // stands still
-        } else if (roll < 110) {
-            steer(Stroke{Pick(4), 1 + Pick(40), Chance(2)});
+        } else if (roll < 60) {
+            steer(Stroke{Pick(4), 1 + Pick(10), Chance(2)});
         } else {
             const int in = IntoTheBoard(), along = (in < 2 ? 2 : 0) + Pick(2);   // a turn changes the pair
-            steer(Stroke{in, 1 + Pick(4), false});
-            plan_.push_back(Stroke{along, 2 + Pick(25), false});
+            steer(Stroke{in, 1 + Pick(2), false});
+            plan_.push_back(Stroke{along, 2 + Pick(12), false});
             plan_.push_back(Stroke{in ^ 1, 0, true});
         }
     }
