@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Every data file of one kind missing, cut to half its length, or filled with
-# junk, in turn: faults_data_files_test.sh ZORVEX DATA KIND [HOW...]
+# Every data file of one kind missing, cut to half its length, filled with
+# junk, or a directory, in turn: faults_data_files_test.sh ZORVEX DATA KIND [HOW...]
 #   pictures  the game says which file is bad in one line on stderr and exits with status 1
 #   effects   the game plays on in silence
 #   music     the game plays on without music (the menu records silent)
-# HOW is any of missing truncated junk (all three by default).
+# HOW is any of missing truncated junk directory (all four by default).
 set -u
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/faults_lib.sh"
@@ -13,7 +13,7 @@ DATA_DIR=$2
 kind=$3
 shift 3
 hows=("$@")
-((${#hows[@]})) || hows=(missing truncated junk)
+((${#hows[@]})) || hows=(missing truncated junk directory)
 
 case $kind in
 pictures) numbers=(02 14 15 16 17 18 19 20) ;;

@@ -3,6 +3,7 @@
 #   FIXTURES                      the hand-made data files of fuzz/fixtures
 #   make_play_dir DIR             a play directory holding copies of the data files
 #   damage FILE HOW               missing | truncated (the first half kept) | junk (as long, seeded bytes)
+#                                 | directory (a directory of that name, which cannot be read)
 #   play_and_quit                 starts a campaign, steers, leaves it and closes the window; status 0 wanted
 
 make_play_dir() {
@@ -16,6 +17,7 @@ damage() {
     size=$(stat -c %s "$file")
     case $how in
     missing) rm -f "$file" ;;
+    directory) rm -f "$file" && mkdir "$file" ;;
     truncated) truncate -s $((size / 2)) "$file" ;;
     junk) python3 -c 'import random, sys
 random.seed(sys.argv[2])
