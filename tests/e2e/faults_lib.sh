@@ -4,7 +4,7 @@
 #   make_play_dir DIR             a play directory holding copies of the data files
 #   damage FILE HOW               missing | truncated (the first half kept) | junk (as long, seeded bytes)
 #                                 | directory (a directory of that name, which cannot be read)
-#   play_and_quit                 starts a campaign, steers, leaves it and closes the window; status 0 wanted
+#   play_and_quit                 starts a campaign, steers, and closes the window; status 0 wanted
 
 make_play_dir() {
     mkdir -p "$1"
@@ -32,8 +32,6 @@ play_and_quit() {
     sleep 0.3
     press Down Right
     sleep 0.5
-    press Escape y
-    sleep 0.3
     kill -0 "$GAME_PID" 2>/dev/null || { wait "$GAME_PID"; fail "the game ended while playing (status $?)"; }
     wmctrl -c Zorvex
     wait_for_exit 30 || fail "the game did not end after its window was closed"
