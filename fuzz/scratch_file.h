@@ -8,11 +8,15 @@
 
 // The game's readers take file names: each fuzz input is written to one file
 // in a private scratch directory, which is the current directory from then on.
+// It lies in memory where it can, so the game's flushes to disk cost nothing.
 inline const char* WriteScratchFile(const char* name, const uint8_t* data, size_t size) {
     static bool ready = false;
     if (!ready) {
-        char pattern[] = "/tmp/zorvex-fuzz.XXXXXX";
-        if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
+        char inMemory[] = "/dev/shm/zorvex-fuzz.XXXXXX";
+        char onDisk[] = "/tmp/zorvex-fuzz.XXXXXX";
+        const char* directory = mkdtemp(inMemory);
+        if (!directory) directory = mkdtemp(onDisk);
+        if (!directory || chdir(directory) != 0) std::abort();
         ready = true;
     }
     FILE* file = std::fopen(name, "wb");

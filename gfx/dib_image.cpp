@@ -1,7 +1,8 @@
 #include "gfx/dib_image.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+
+#include "audio/file_bytes.h"
 
 namespace {
 
@@ -16,13 +17,16 @@ uint16_t ReadU16(const uint8_t* at) { return uint16_t(at[0] | at[1] << 8); }
 }  // namespace
 
 DibImage::DibImage(const char* fileName) {
-    std::ifstream file(fileName, std::ios::binary);
+    std::FILE* file = std::fopen(fileName, "rb");
     if (!file) {
         refuse("cannot be opened");
         return;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
+    std::fclose(file);
+    // Read without streams: a read error (a directory of that name, a bad
+    // disk) must refuse the file, not throw out of the game.
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(fileName, bytes)) {
         refuse("cannot be read");
         return;
     }

@@ -10,6 +10,9 @@
 namespace {
 constexpr int NameFieldSize = 30;
 constexpr int ScoreDigitsOffset = 32;
+// Three base-250 digits hold up to this; a damaged file's digits may say more,
+// which would wrap to a small score on the next save.
+constexpr uint32_t MaxStoredScore = 255 * 62500 + 249 * 250 + 249;
 
 // Reads the whole file when it is exactly the table's size.
 bool ReadTableFile(uint8_t (&bytes)[HighScoreFileSize]) {
@@ -30,9 +33,10 @@ void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFil
         const std::size_t length = std::min<std::size_t>(entry.playerName.size(), MaxEnteredNameLength);
         std::memcpy(record, entry.playerName.data(), length);
         uint8_t* digits = record + ScoreDigitsOffset;
-        digits[0] = static_cast<uint8_t>(entry.finalScore / 62500);
-        digits[1] = static_cast<uint8_t>(entry.finalScore % 62500 / 250);
-        digits[2] = static_cast<uint8_t>(entry.finalScore % 250);
+        const uint32_t score = std::min(entry.finalScore, MaxStoredScore);
+        digits[0] = static_cast<uint8_t>(score / 62500);
+        digits[1] = static_cast<uint8_t>(score % 62500 / 250);
+        digits[2] = static_cast<uint8_t>(score % 250);
     }
 }
 
@@ -44,7 +48,7 @@ void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable&
         HighScoreEntry& entry = table.entries[place];
         entry.playerName.assign(reinterpret_cast<const char*>(record), length);
         const uint8_t* digits = record + ScoreDigitsOffset;
-        entry.finalScore = digits[0] * 62500u + digits[1] * 250u + digits[2];
+        entry.finalScore = std::min(digits[0] * 62500u + digits[1] * 250u + digits[2], MaxStoredScore);
     }
 }
 

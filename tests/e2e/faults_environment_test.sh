@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The world around the game failing it: no audio device (one line on stderr,
+# the game plays on in silence), and a play directory the game may not write
+# (the table still loads, the failed save is reported once, the file is kept).
+set -u
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/faults_lib.sh"
+ZORVEX_BIN=$1
+DATA_DIR=$2
+
+start_desktop
+
+play="$E2E_TMP/no-audio"
+make_play_dir "$play"
+SDL_AUDIODRIVER=no-such-driver start_game "$play"
+play_and_quit
+[[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "no audio device: not one line on stderr"
+grep -q '^zorvex: no sound: ' "$E2E_TMP/zorvex.err" || fail "no audio device: unexpected message"
+[[ $(stat -c %s "$play/Zorvex.ten") == 400 ]] || fail "no audio device: the high scores were not saved"
+echo "no audio device: $(cat "$E2E_TMP/zorvex.err")"
+
+# Permission bits do not stop root, so as root the game runs as nobody.
+play=$(mktemp -d /tmp/zorvex-read-only.XXXXXX)
+trap 'chmod -R u+w "$play"; rm -rf "$play"; e2e_cleanup' EXIT
+make_play_dir "$play"
+cp "$FIXTURES/full_table.ten" "$play/Zorvex.ten"
+chmod 444 "$play"/*
+chmod 555 "$play"
+as_player=()
+[[ $(id -u) == 0 ]] && as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+start_game "$play" "${as_player[@]}"
+play_and_quit
+[[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "read-only directory: not one line on stderr"
+grep -q '^zorvex: cannot save the high scores to Zorvex.ten' "$E2E_TMP/zorvex.err" ||
+    fail "read-only directory: unexpected message"
+cmp -s "$FIXTURES/full_table.ten" "$play/Zorvex.ten" || fail "read-only directory: the high-score file changed"
+[[ -z $(find "$play" -name 'Zorvex.ten.*') ]] || fail "read-only directory: a temporary file was left"
+echo "read-only directory: $(cat "$E2E_TMP/zorvex.err")"
+echo "environment faults test passed"

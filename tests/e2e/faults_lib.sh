@@ -1,0 +1,41 @@
+# Helpers for the fault-injection tests, on top of lib.sh.
+#
+#   FIXTURES                      the hand-made data files of fuzz/fixtures
+#   make_play_dir DIR             a play directory holding copies of the data files
+#   damage FILE HOW               missing | truncated (the first half kept) | junk (as long, seeded bytes)
+#                                 | directory (a directory of that name, which cannot be read)
+#   play_and_quit                 starts a campaign, steers, and closes the window; status 0 wanted
+
+make_play_dir() {
+    mkdir -p "$1"
+    cp "$DATA_DIR"/zorvex.p* "$1/"
+    [[ -f "$1/zorvex.p20" ]] || fail "no data files in $DATA_DIR"
+}
+
+damage() {
+    local file=$1 how=$2 size
+    size=$(stat -c %s "$file")
+    case $how in
+    missing) rm -f "$file" ;;
+    directory) rm -f "$file" && mkdir "$file" ;;
+    truncated) truncate -s $((size / 2)) "$file" ;;
+    junk) python3 -c 'import random, sys
+random.seed(sys.argv[2])
+sys.stdout.buffer.write(bytes(random.getrandbits(8) for _ in range(int(sys.argv[1]))))' "$size" "${file##*/}" >"$file" ;;
+    *) fail "unknown damage $how" ;;
+    esac
+}
+
+play_and_quit() {
+    wait_for_window
+    press 1
+    sleep 0.3
+    press Down Right
+    sleep 0.5
+    kill -0 "$GAME_PID" 2>/dev/null || { wait "$GAME_PID"; fail "the game ended while playing (status $?)"; }
+    wmctrl -c Zorvex
+    wait_for_exit 30 || fail "the game did not end after its window was closed"
+    [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+}
+
+FIXTURES="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/fuzz/fixtures"

@@ -1,0 +1,214 @@
+#include "tests/soak_play.h"
+
+#include <algorithm>
+#include <deque>
+#include <random>
+
+#include "platform/keys.h"
+#include "platform/scripted_dialogs.h"
+#include "playfield/playfield.h"
+
+namespace {
+
+bool OnBoard(int col, int row) { return col >= 0 && col < BoardCols && row >= 0 && row < BoardRows; }
+bool OnCell(int x, int y) { return (x - BoardLeft) % CellSize == 0 && (y - BoardTop) % CellSize == 0; }
+
+std::string At(const char* what, int index, int x, int y) {
+    return std::string(what) + " " + std::to_string(index) + " at pixel " + std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string BrokenCell() {
+    for (int col = 0; col < BoardCols; ++col)
+        for (int row = 0; row < BoardRows; ++row) {
+            const CellCode code = playfield.at(col, row);
+            const std::string where = " at cell " + std::to_string(col) + "," + std::to_string(row);
+            const bool frame = col == 0 || row == 0 || col == BoardCols - 1 || row == BoardRows - 1;
+            if (frame && code != Filled) return "frame cell not Filled" + where;
+            if (code != Empty && code != Filled && code != Trail && code != Interior)
+                return "cell code " + std::to_string(code) + where;
+            if (code == Trail && !arrow.laying) return "trail while the arrow is not laying" + where;
+        }
+    return "";
+}
+
+std::string BrokenMover() {
+    if (gameState.ballCount < 1 || gameState.ballCount > BallSlots)
+        return "ballCount " + std::to_string(gameState.ballCount);
+    if (gameState.bugCount < 0 || gameState.bugCount > BugSlots) return "bugCount " + std::to_string(gameState.bugCount);
+    for (int i = 0; i < gameState.ballCount; ++i) {
+        const Ball& ball = balls[i];
+        const int col = CellColumnAt(ball.x), row = CellRowAt(ball.y);
+        if (!OnCell(ball.x, ball.y) || col < 1 || col > BoardCols - 2 || row < 1 || row > BoardRows - 2)
+            return At("ball", i, ball.x, ball.y);
+    }
+    for (int i = 0; i < gameState.bugCount; ++i) {
+        const Bug& bug = bugs[i];
+        if (!OnCell(bug.x, bug.y) || !OnBoard(CellColumnAt(bug.x), CellRowAt(bug.y))) return At("bug", i, bug.x, bug.y);
+    }
+    if (!OnCell(arrow.x, arrow.y) || !OnBoard(CellColumnAt(arrow.x), CellRowAt(arrow.y)))
+        return At("arrow", 0, arrow.x, arrow.y);
+    return "";
+}
+
+const int Directions[4] = {VkLeft, VkRight, VkUp, VkDown};
+const int Keypad[4] = {VkNumpad4, VkNumpad6, VkNumpad8, VkNumpad2};   // in the order above
+
+// The random player. It steers in strokes, each one direction held for a
+// number of cells or until the trail closes: single strokes, and strips that
+// go a few cells into open ground, along it, and back to claimed ground. Now
+// and then it stands still, pauses, asks to leave (and sometimes does),
+// switches the sound, switches away from the game and back, or loses the
+// screen's surfaces.
+class RandomPlayer {
+public:
+    RandomPlayer(GameHarness& game, GameMode mode, uint32_t seed) : game_(game), mode_(mode), random_(seed) {}
+
+    void beforeFrame() {
+        if (--wait_ > 0) return;
+        wait_ = 0;
+        if (held_ && closeTrail_ && arrow.laying && appFlags.inGame && --strokeLimit_ > 0) {
+            wait_ = 6;
+            return;
+        }
+        if (held_) {
+            game_.release(held_);
+            held_ = 0;
+        }
+        if (!appFlags.inGame) {
+            plan_.clear();
+            inMenu();
+        } else if (gameState.exitAsked) {
+            game_.tap(Chance(16) ? VkY : VkOther);
+        } else if (!plan_.empty()) {
+            const Stroke next = plan_.front();
+            plan_.pop_front();
+            steer(next);
+        } else {
+            inGame();
+        }
+    }
+
+private:
+    bool Chance(int outOf) { return Pick(outOf) == 0; }
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    void inMenu() {
+        wait_ = 1 + Pick(30);
+        switch (Pick(12)) {
+        case 0: game_.tap(VkS); return;
+        case 1: game_.tap(VkM); return;
+        case 2: game_.tap(Chance(2) ? Vk3 : Vk4); return;
+        default: break;
+        }
+        if (mode_ == Campaign) {
+            game_.tap(Chance(2) ? Vk1 : VkF1);
+            return;
+        }
+        scriptedDialogs.training.push_back(TrainingAnswer{!Chance(8), Pick(8), Pick(9), Pick(8)});
+        game_.tap(Chance(2) ? Vk2 : VkF2);
+    }
+
+    void inGame() {
+        const int roll = Pick(200);
+        if (roll < 3) {
+            game_.tap(Chance(2) ? VkP : VkPause);
+            wait_ = 1 + Pick(20);
+        } else if (roll < 5) {
+            game_.tap(Chance(2) ? VkEscape : VkF12);
+            wait_ = 1 + Pick(10);
+        } else if (roll < 6) {
+            game_.tap(VkS);
+        } else if (roll < 7) {
+            game_.activate(false);
+            game_.activate(true);
+        } else if (roll < 8) {
+            game_.window.loseSurfaces();
+        } else if (roll < 12) {
+            wait_ = 1 + Pick(40);   // stands still
+        } else if (roll < 60) {
+            steer(Stroke{Pick(4), 1 + Pick(10), Chance(2)});
+        } else {
+            const int in = IntoTheBoard(), along = (in < 2 ? 2 : 0) + Pick(2);   // a turn changes the pair
+            steer(Stroke{in, 1 + Pick(2), false});
+            plan_.push_back(Stroke{along, 2 + Pick(12), false});
+            plan_.push_back(Stroke{in ^ 1, 0, true});
+        }
+    }
+
+    // From the frame, the direction into the board; elsewhere any.
+    int IntoTheBoard() {
+        const int col = CellColumnAt(arrow.x), row = CellRowAt(arrow.y);
+        if (row == 0) return 3;
+        if (row == BoardRows - 1) return 2;
+        if (col == 0) return 1;
+        if (col == BoardCols - 1) return 0;
+        return Pick(4);
+    }
+
+    struct Stroke {
+        int direction;   // index into Directions
+        int cells;
+        bool untilClosed;
+    };
+    void steer(const Stroke& stroke) {
+        held_ = (Chance(10) ? Keypad : Directions)[stroke.direction];
+        game_.press(held_);
+        wait_ = std::max(1, 6 * stroke.cells - Pick(6));
+        closeTrail_ = stroke.untilClosed;
+        strokeLimit_ = BoardCols;
+    }
+
+    GameHarness& game_;
+    GameMode mode_;
+    std::mt19937 random_;
+    int held_ = 0;
+    int wait_ = 0;
+    bool closeTrail_ = false;
+    int strokeLimit_ = 0;
+    std::deque<Stroke> plan_;
+};
+
+}  // namespace
+
+std::string BrokenPlayInvariant() {
+    std::string broken = BrokenCell();
+    if (broken.empty()) broken = BrokenMover();
+    if (!broken.empty()) return broken;
+    if (gameState.score < 0) return "score " + std::to_string(gameState.score);
+    if (gameState.lifeMeter > 99) return "life meter " + std::to_string(gameState.lifeMeter);
+    return "";
+}
+
+void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, SoakTally& tally) {
+    RandomPlayer player(game, mode, seed);
+    bool wasInGame = appFlags.inGame;
+    int lastPhase = phaseState.phase;
+    int lastStep = gameState.stepFrame;
+    for (long n = 0; n < frames && tally.fault.empty(); ++n) {
+        player.beforeFrame();
+        game.runFrames(1);
+        ++tally.frames;
+        if (!game.running()) {
+            tally.fault = "the program closed";
+            break;
+        }
+        const bool inGame = appFlags.inGame;
+        if (inGame && !wasInGame) ++tally.games;
+        if (inGame && phaseState.phase != lastPhase) {
+            if (phaseState.phase == PhaseLevelStart) ++tally.levelsStarted;
+            if (phaseState.phase == PhaseLevelComplete) ++tally.levelsCompleted;
+            if (phaseState.phase == PhaseGameOver) ++tally.gameOvers;
+        }
+        if (inGame && !wasInGame && phaseState.phase == lastPhase && phaseState.phase == PhaseLevelStart)
+            ++tally.levelsStarted;
+        if (inGame && gameState.levelNumber > tally.highestLevel) tally.highestLevel = gameState.levelNumber;
+        if (inGame && gameState.stepFrame == 0) {
+            if (lastStep != 0) ++tally.cellTicks;
+            const std::string broken = BrokenPlayInvariant();
+            if (!broken.empty()) tally.fault = "frame " + std::to_string(game.frame()) + ": " + broken;
+        }
+        wasInGame = inGame;
+        lastPhase = phaseState.phase;
+        lastStep = gameState.stepFrame;
+    }
+}
