@@ -133,4 +133,32 @@ TEST_F(ReplayTool, RefusesABadScriptNamingTheLine) {
     EXPECT_EQ(RunReplay(play.path().string() + "/missing.txt").status, 2);
 }
 
+// A whole campaign level played to completion. Any change to the rules, the
+// movers or the random numbers shows here first: replay the script and look at
+// where the digests part before pinning new ones.
+TEST_F(ReplayTool, ACampaignLevelPlayedToCompletion) {
+    const ReplayRun run = RunReplay(ScriptFile("campaign_level.txt"));
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> pinned = {
+        "frame=1560 phase=0 board=0,200,0 level=1 score=13110 life=55 bonus=12590 step=3 wait=0 stopped=0 ingame=1 "
+        "arrow=320,192,0,1,5,1,320,78 balls=278,156,1,-1 bugs=608,312,0,1,2,1,0 grid=989383a9",
+        "frame=1575 phase=1 board=1,150,7 level=2 score=13710 life=65 bonus=12590 step=0 wait=0 stopped=1 ingame=1 "
+        "arrow=320,210,0,1,5,0,320,210 balls=296,138,1,-1 bugs=608,330,0,1,2,1,1 grid=fb85d77b",
+        "frame=1800 phase=0 board=1,200,0 level=2 score=13710 life=65 bonus=12590 step=0 wait=1 stopped=0 ingame=1 "
+        "arrow=464,18,0,0,4,0,320,210 balls=320,234,-1,-1 bugs=500,426,0,0,2,10,1;20,390,0,0,1,10,0 grid=5d00f88b",
+    };
+    EXPECT_EQ(run.lines, pinned);
+    // What the pinned lines mean: the level completes with the last trail, the
+    // level-complete board counts its 150 frames, and level 2 waits for a key.
+    ASSERT_EQ(run.lines.size(), 3u);
+    const auto closing = Fields(run.lines[0]), complete = Fields(run.lines[1]), next = Fields(run.lines[2]);
+    EXPECT_EQ(closing.at("phase"), "0");
+    EXPECT_EQ(complete.at("phase"), "1");
+    EXPECT_EQ(complete.at("board"), "1,150,7");
+    EXPECT_EQ(next.at("level"), "2");
+    EXPECT_EQ(next.at("wait"), "1");
+    EXPECT_EQ(std::count(next.at("balls").begin(), next.at("balls").end(), ';'), 0) << "level 2 has one ball";
+    EXPECT_EQ(std::count(next.at("bugs").begin(), next.at("bugs").end(), ';'), 1) << "and two bugs";
+}
+
 }  // namespace

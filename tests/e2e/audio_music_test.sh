@@ -11,20 +11,9 @@ play="$E2E_TMP/play"
 mkdir -p "$play"
 cp "$DATA_DIR"/zorvex.p* "$play/" 2>/dev/null
 [[ -f "$play/zorvex.p01" ]] || fail "no song file in $DATA_DIR"
-recording="$E2E_TMP/recording.raw"
-
-# Seconds of 16-bit stereo at 44100 Hz recorded so far.
-recorded_seconds() { echo $(($(stat -c %s "$recording" 2>/dev/null || echo 0) / 176400)); }
-has_recorded() { (($(recorded_seconds) >= $1)); }
-# RMS level (0..1) of the last second recorded.
-last_second_level() {
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$recording" -n trim -1.0 stat 2>&1 |
-        awk '/RMS +amplitude/ { print $3 }'
-}
-audible() { awk -v level="$(last_second_level)" 'BEGIN { exit !(level > 0.005) }'; }
 
 start_desktop
-SDL_AUDIODRIVER=disk start_game "$play" SDL_DISKAUDIOFILE="$recording"
+SDL_AUDIODRIVER=disk start_game "$play" SDL_DISKAUDIOFILE="$RECORDING"
 wait_for_window
 wait_until 60 has_recorded 4 || fail "the audio device recorded only $(recorded_seconds) s"
 audible || fail "the menu is silent: RMS level $(last_second_level) in the last second"

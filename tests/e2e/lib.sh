@@ -10,6 +10,21 @@
 #   wait_until TIMEOUT CMD...     polls CMD until it succeeds or TIMEOUT seconds pass
 #   wait_for_exit TIMEOUT         waits for the game to end; sets GAME_STATUS
 #   fail MESSAGE                  prints and exits 1
+#
+# With SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE=$RECORDING (16-bit stereo, 44100 Hz):
+#   recorded_seconds, has_recorded SECONDS
+#   last_second_level             RMS level (0..1) of the last second recorded
+#   last_seconds_peak SECONDS     peak level (0..1) of the last seconds recorded
+#   audible, silent               the last second holds sound, or none
+#
+# The game's 640 x 480 page as its window shows it (full screen or not):
+#   capture_game                  reads it off the screen into $E2E_TMP/game.png
+#   game_text X Y W H             the text OCR reads in that part of the page
+#   shows_at X Y W H TEXT         that part of the page shows TEXT
+#   colour_count X Y W H RRGGBB   how many pixels there have exactly this colour
+#   region_digest X Y W H         a checksum of that part, to see whether it changes
+#   keep_game NAME                keeps the last capture as $E2E_TMP/NAME.png
+#   differing_pixels A B X Y W H  how many pixels differ there between two kept captures
 set -u
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zorvex-e2e.XXXXXX")
@@ -109,4 +124,57 @@ wait_for_exit() {
     done
     wait "$GAME_PID"
     GAME_STATUS=$?
+}
+
+RECORDING="$E2E_TMP/recording.raw"
+recorded_seconds() { echo $(($(stat -c %s "$RECORDING" 2>/dev/null || echo 0) / 176400)); }
+has_recorded() { (($(recorded_seconds) >= $1)); }
+recorded_stat() {
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$RECORDING" -n trim "-$1" stat 2>&1 | awk -v key="$2" '$0 ~ key { print $3 }'
+}
+last_second_level() { recorded_stat 1.0 'RMS +amplitude'; }
+last_seconds_peak() { recorded_stat "$1" 'Maximum +amplitude'; }
+audible() { has_recorded 1 && awk -v level="$(last_second_level)" 'BEGIN { exit !(level > 0.005) }'; }
+silent() { has_recorded 1 && awk -v level="$(last_second_level)" 'BEGIN { exit !(level < 0.0005) }'; }
+
+capture_game() {
+    import -window root "$E2E_TMP/screen.png" 2>/dev/null || return 1
+    local info x y w h scale
+    info=$(xwininfo -id "$GAME_WINDOW" 2>/dev/null) || return 1
+    x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    w=$(awk '/Width:/ { print $2 }' <<<"$info")
+    h=$(awk '/Height:/ { print $2 }' <<<"$info")
+    # The page is scaled by a whole number and centred in the window.
+    scale=$((w / 640 < h / 480 ? w / 640 : h / 480))
+    ((scale >= 1)) || return 1
+    GAME_SCALE=$scale
+    convert "$E2E_TMP/screen.png" -crop "$((640 * scale))x$((480 * scale))+$((x + (w - 640 * scale) / 2))+$((y + (h - 480 * scale) / 2))" \
+        +repage "$E2E_TMP/game-screen.png" || return 1
+    convert "$E2E_TMP/game-screen.png" -sample '640x480!' "$E2E_TMP/game.png"
+}
+
+game_text() {
+    local s=$GAME_SCALE
+    convert "$E2E_TMP/game-screen.png" -crop "$(($3 * s))x$(($4 * s))+$(($1 * s))+$(($2 * s))" +repage \
+        -colorspace Gray "$E2E_TMP/text.png" 2>/dev/null || return 1
+    tesseract "$E2E_TMP/text.png" - 2>/dev/null
+}
+
+shows_at() { capture_game && game_text "$1" "$2" "$3" "$4" | grep -qi -- "$5"; }
+
+colour_count() {
+    convert "$E2E_TMP/game.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- |
+        awk -v colour="#$5" 'toupper($0) ~ toupper(colour) { n += $1 } END { print n + 0 }'
+}
+
+region_digest() { convert "$E2E_TMP/game.png" -crop "$3x$4+$1+$2" +repage rgb:- | md5sum | cut -d' ' -f1; }
+
+keep_game() { cp "$E2E_TMP/game.png" "$E2E_TMP/$1.png"; }
+
+differing_pixels() {
+    local region="$5x$6+$3+$4"
+    convert "$E2E_TMP/$1.png" -crop "$region" +repage "$E2E_TMP/part-a.png" &&
+        convert "$E2E_TMP/$2.png" -crop "$region" +repage "$E2E_TMP/part-b.png" &&
+        compare -metric AE "$E2E_TMP/part-a.png" "$E2E_TMP/part-b.png" null: 2>&1
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# `cmake --install` of the build tree into a fresh prefix puts every file in
+# its standard place, and the installed launcher plays in the player's play
+# directory: the data copied there, the high scores written there.
+# Arguments: the game, its data directory, and the build tree.
+set -u
+DATA_DIR=$2
+BUILD_DIR=$3
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/journey_lib.sh"
+
+prefix="$E2E_TMP/prefix"
+cmake --install "$BUILD_DIR" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
+    fail "cmake --install failed: $(cat "$E2E_TMP/install.log")"
+
+[[ -x "$prefix/bin/zorvex" ]] || fail "no launcher in bin/"
+[[ -x "$prefix/libexec/zorvex/zorvex" ]] || fail "no game in libexec/zorvex/"
+for n in $(seq -w 1 20); do
+    cmp -s "$DATA_DIR/zorvex.p$n" "$prefix/share/zorvex/zorvex.p$n" || fail "share/zorvex/zorvex.p$n is missing or differs"
+done
+desktop="$prefix/share/applications/zorvex.desktop"
+[[ -f "$desktop" ]] || fail "no desktop entry"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+fi
+grep -qx 'Exec=zorvex' "$desktop" && grep -qx 'Icon=zorvex' "$desktop" || fail "the desktop entry does not name the launcher and icon"
+icon="$prefix/share/icons/hicolor/32x32/apps/zorvex.png"
+[[ $(identify -format '%m %w %h %A' "$icon" 2>/dev/null) =~ ^PNG\ 32\ 32\ (True|Blend) ]] ||
+    fail "the icon is not a 32 x 32 PNG with transparency: $(identify "$icon" 2>&1)"
+# Index 0 around the arrow and the ball is the colour key: transparent.
+[[ $(convert "$icon" -format '%[fx:p{0,31}.a]' info:) == 0 ]] || fail "the icon's background is not transparent"
+
+# The launcher, started anywhere, plays in the play directory of $HOME.
+export HOME="$E2E_TMP/home"
+unset XDG_DATA_HOME
+mkdir -p "$HOME" "$E2E_TMP/elsewhere"
+play="$HOME/.local/share/zorvex"
+ZORVEX_BIN="$prefix/bin/zorvex"
+start_desktop
+start_game "$E2E_TMP/elsewhere"
+wait_for_window
+for n in $(seq -w 1 20); do
+    cmp -s "$DATA_DIR/zorvex.p$n" "$play/zorvex.p$n" || fail "the launcher did not copy zorvex.p$n into $play"
+done
+quit_from_menu
+[[ -f "$play/Zorvex.ten" ]] || fail "the high scores were not written in the play directory"
+[[ -e "$E2E_TMP/elsewhere/Zorvex.ten" ]] && fail "the high scores were written where the launcher was started"
+echo "install test passed"

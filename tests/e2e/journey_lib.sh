@@ -1,0 +1,31 @@
+# What the journey tests read off the game's page; source it after lib.sh.
+command -v tesseract >/dev/null || fail "tesseract is needed to read the screen"
+
+# Parts of the 640 x 480 page.
+MENU=(195 205 300 170)          # the menu's panel of choices
+STATUS=(20 438 600 42)          # score, life and level (or the training mark) under the board
+INTERIOR=(32 30 576 396)        # the board inside its frame
+
+menu_shows() { shows_at "${MENU[@]}" "New Game"; }
+status_shows() { shows_at "${STATUS[@]}" "$1"; }
+screen_shows() { shows_at 0 0 640 480 "$1"; }
+board_digest() { capture_game >/dev/null && region_digest "${INTERIOR[@]}"; }
+board_moves() { local before; before=$(board_digest) && sleep 0.5 && [[ $(board_digest) != "$before" ]]; }
+board_still() { local before; before=$(board_digest) && sleep 1 && [[ $(board_digest) == "$before" ]]; }
+
+# A play directory holding the data files, as $PLAY.
+make_play_directory() {
+    PLAY="$E2E_TMP/play"
+    mkdir -p "$PLAY"
+    cp "$DATA_DIR"/zorvex.p* "$PLAY/" 2>/dev/null
+    [[ -f "$PLAY/zorvex.p01" ]] || fail "no data files in $DATA_DIR"
+}
+
+# 5 and Yes (the quit question's default button) end the program with status 0.
+quit_from_menu() {
+    press 5
+    wait_until 30 screen_shows "Quit" || fail "5 did not ask whether to quit"
+    press Return
+    wait_for_exit 30 || fail "Yes did not end the program"
+    [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after Yes"
+}
