@@ -64,13 +64,29 @@ board_left() { capture_game && keep_game now && [[ $(message_board level-board n
 wait_until 30 board_left || fail "the level board did not show, or stayed: $(message_board level-board now)"
 wait_until 60 peak_above 0.02 || fail "no bounce heard with the sound on: peak $(last_seconds_peak 1.0)"
 
-# Off the top frame, down a little and left to the side frame: the land cut
-# off from the ball is claimed. A ball that meets the trail sends the arrow
-# back to where it left the frame, so a failed try is tried again.
+# Off the top frame, down a little and along to the nearer side frame: the
+# land cut off from the ball is claimed. The arrow sets off while the ball
+# falls through the lower half, so the ball cannot climb back to the trail in
+# time. A hit all the same sends the arrow back to the top frame, and the held
+# key carries it on to the corner: it steps out of the corner and tries again.
+ARROW=F7BF10                    # the arrow's yellow
+BALL=F14F77                     # a shade of the ball
+ball_top() { capture_game >/dev/null && colour_box "${INTERIOR[@]}" "$BALL" | cut -d' ' -f4; }
+ball_falls_low() {
+    local first second
+    first=$(ball_top) && sleep 0.2 && second=$(ball_top) && ((first > 220 && second > first))
+}
+capture_game && read -r _ _ arrow_x _ < <(colour_box 20 18 600 12 "$ARROW") || fail "no arrow on the top frame"
+if ((arrow_x < 320)); then along=Left back=Right; else along=Right back=Left; fi
 for attempt in 1 2 3 4 5; do
-    hold Down 0.4
-    hold Left 5
-    wait_until 3 has_claimed && break
+    wait_until 60 ball_falls_low || fail "the ball never fell through the lower half"
+    hold Down 0.3
+    xdotool keydown "$along"
+    wait_until 8 has_claimed
+    claimed=$?
+    xdotool keyup "$along"
+    ((claimed == 0)) && break
+    hold "$back" 1
 done
 has_claimed || fail "no land claimed after $attempt tries"
 echo "claimed $(claimed_pixels) pixels of land in $attempt tries"

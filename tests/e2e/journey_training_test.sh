@@ -43,8 +43,9 @@ press a
 wait_until 30 board_moves || fail "the training game did not start with the first key"
 wait_until 30 eight_balls || fail "not the eight balls chosen: $(ball_pixels) ball pixels"
 
-# Another window takes the focus: everything stops. The game's window gets
-# it back: play goes on by itself.
+# Another window, over the training mark, takes the focus: everything stops.
+# The game's window gets it back: play goes on by itself and the mark shows
+# again.
 xmessage -geometry 200x60+1000+900 "elsewhere" 2>/dev/null &
 E2E_PIDS+=("$!")
 wait_until 30 focused_elsewhere || xdotool search --name '^xmessage$' windowactivate --sync >/dev/null 2>&1

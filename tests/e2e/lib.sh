@@ -23,6 +23,7 @@
 #   shows_at X Y W H TEXT         that part of the page shows TEXT
 #   colour_count X Y W H RRGGBB   how many pixels there have exactly this colour
 #   region_digest X Y W H         a checksum of that part, to see whether it changes
+#   colour_box X Y W H RRGGBB     where that colour is there: the box around it as W H X Y, page coordinates
 #   keep_game NAME                keeps the last capture as $E2E_TMP/NAME.png
 #   differing_pixels A B X Y W H  how many pixels differ there between two kept captures
 set -u
@@ -59,19 +60,36 @@ wait_until() {
 }
 
 start_desktop() {
-    # Xvfb picks a free display itself, so tests running side by side never meet.
+    local attempt
+    for attempt in 1 2 3; do
+        try_desktop && return 0
+        echo "the desktop did not start (try $attempt): $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>/dev/null)" >&2
+    done
+    fail "no desktop after $attempt tries"
+}
+
+# Xvfb picks a free display itself, so tests running side by side never meet;
+# when many start at once it may still lose its display to another, so the
+# whole desktop is tried again.
+try_desktop() {
+    local xvfb openbox
     exec {display_fd}>"$E2E_TMP/display"
     # -noreset: without it the server resets whenever its last client leaves,
     # and a client connecting during that reset is turned away.
     Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    xvfb=$!
+    E2E_PIDS+=("$xvfb")
     exec {display_fd}>&-
-    wait_until 30 display_number_written || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    wait_until 30 display_number_written || return 1
     export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-    wait_until 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+    wait_until 30 xdpyinfo || return 1
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=("$!")
-    wait_until 30 window_manager_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    openbox=$!
+    E2E_PIDS+=("$openbox")
+    wait_until 30 window_manager_running && kill -0 "$xvfb" 2>/dev/null && return 0
+    kill "$openbox" "$xvfb" 2>/dev/null
+    wait "$openbox" "$xvfb" 2>/dev/null
+    return 1
 }
 
 # Xvfb ends the display number with a newline once it listens.
@@ -166,6 +184,15 @@ shows_at() { capture_game && game_text "$1" "$2" "$3" "$4" | grep -qi -- "$5"; }
 colour_count() {
     convert "$E2E_TMP/game.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- |
         awk -v colour="#$5" 'toupper($0) ~ toupper(colour) { n += $1 } END { print n + 0 }'
+}
+
+colour_box() {
+    local box
+    box=$(convert "$E2E_TMP/game.png" -crop "$3x$4+$1+$2" +repage -fill black +opaque "#$5" -fill white -opaque "#$5" \
+        -format '%@' info: 2>/dev/null) || return 1
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < $3)) || return 1   # none: an empty box or the whole part
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} $((BASH_REMATCH[3] + $1)) $((BASH_REMATCH[4] + $2))"
 }
 
 region_digest() { convert "$E2E_TMP/game.png" -crop "$3x$4+$1+$2" +repage rgb:- | md5sum | cut -d' ' -f1; }
