@@ -44,17 +44,46 @@ wait_until() {
 }
 
 start_desktop() {
-    # Xvfb picks a free display itself, so tests running side by side never meet.
+    local attempt
+    for attempt in 1 2 3; do
+        try_desktop && return 0
+        echo "desktop attempt $attempt failed: $(tail -n 1 "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>&1)" >&2
+    done
+    fail "no desktop came up: $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>&1)"
+}
+
+# Xvfb picks a free display itself, so tests running side by side never meet.
+# Two servers starting at the same moment can still both take one display, so
+# starts go one at a time (under a lock every test shares), and a desktop that
+# does not come up is torn down for another attempt.
+try_desktop() {
+    local xvfb wm up=1
+    exec {lock_fd}>"${TMPDIR:-/tmp}/zorvex-e2e-xvfb.lock"
+    flock -w 120 "$lock_fd"
+    : >"$E2E_TMP/display"
     exec {display_fd}>"$E2E_TMP/display"
     Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    xvfb=$!
+    E2E_PIDS+=("$xvfb")
     exec {display_fd}>&-
-    wait_until 30 test -s "$E2E_TMP/display" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-    wait_until 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
-    openbox >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=("$!")
-    wait_until 30 window_manager_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    if wait_until 30 test -s "$E2E_TMP/display"; then
+        export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+        wait_until 30 xdpyinfo && kill -0 "$xvfb" 2>/dev/null && up=0
+    fi
+    exec {lock_fd}>&-
+    if ((up == 0)); then
+        openbox >"$E2E_TMP/openbox.log" 2>&1 &
+        wm=$!
+        E2E_PIDS+=("$wm")
+        local deadline=$((SECONDS + 30))
+        while kill -0 "$wm" 2>/dev/null && ((SECONDS < deadline)); do
+            window_manager_running && return 0
+            sleep 0.1
+        done
+        kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+    fi
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    return 1
 }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
