@@ -63,16 +63,20 @@ start_desktop() {
     local attempt
     for attempt in 1 2 3; do
         try_desktop && return 0
-        echo "the desktop did not start (try $attempt): $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>/dev/null)" >&2
+        echo "desktop attempt $attempt failed: $(tail -n 1 "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>&1)" >&2
     done
-    fail "no desktop after $attempt tries"
+    fail "no desktop came up: $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>&1)"
 }
 
-# Xvfb picks a free display itself, so tests running side by side never meet;
-# when many start at once it may still lose its display to another, so the
-# whole desktop is tried again.
+# Xvfb picks a free display itself, so tests running side by side never meet.
+# Two servers starting at the same moment can still both take one display, so
+# starts go one at a time (under a lock every test shares), and a desktop that
+# does not come up is torn down for another attempt.
 try_desktop() {
-    local xvfb openbox
+    local xvfb wm up=1
+    exec {lock_fd}>"${TMPDIR:-/tmp}/zorvex-e2e-xvfb.lock"
+    flock -w 120 "$lock_fd"
+    : >"$E2E_TMP/display"
     exec {display_fd}>"$E2E_TMP/display"
     # -noreset: without it the server resets whenever its last client leaves,
     # and a client connecting during that reset is turned away.
@@ -80,15 +84,23 @@ try_desktop() {
     xvfb=$!
     E2E_PIDS+=("$xvfb")
     exec {display_fd}>&-
-    wait_until 30 display_number_written || return 1
-    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-    wait_until 30 xdpyinfo || return 1
-    openbox >"$E2E_TMP/openbox.log" 2>&1 &
-    openbox=$!
-    E2E_PIDS+=("$openbox")
-    wait_until 30 window_manager_running && kill -0 "$xvfb" 2>/dev/null && return 0
-    kill "$openbox" "$xvfb" 2>/dev/null
-    wait "$openbox" "$xvfb" 2>/dev/null
+    if wait_until 30 display_number_written; then
+        export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+        wait_until 30 xdpyinfo && kill -0 "$xvfb" 2>/dev/null && up=0
+    fi
+    exec {lock_fd}>&-
+    if ((up == 0)); then
+        openbox >"$E2E_TMP/openbox.log" 2>&1 &
+        wm=$!
+        E2E_PIDS+=("$wm")
+        local deadline=$((SECONDS + 30))
+        while kill -0 "$wm" 2>/dev/null && ((SECONDS < deadline)); do
+            window_manager_running && return 0
+            sleep 0.1
+        done
+        kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+    fi
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
     return 1
 }
 
