@@ -8,9 +8,7 @@ ZORVEX_BIN=$1
 DATA_DIR=$2
 
 play="$E2E_TMP/play"
-mkdir -p "$play"
-cp "$DATA_DIR"/zorvex.p* "$play/" 2>/dev/null
-[[ -f "$play/zorvex.p01" ]] || fail "no song file in $DATA_DIR"
+make_play_dir "$play"
 
 start_desktop
 SDL_AUDIODRIVER=disk start_game "$play" SDL_DISKAUDIOFILE="$RECORDING"

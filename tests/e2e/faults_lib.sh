@@ -1,16 +1,9 @@
 # Helpers for the fault-injection tests, on top of lib.sh.
 #
 #   FIXTURES                      the hand-made data files of fuzz/fixtures
-#   make_play_dir DIR             a play directory holding copies of the data files
 #   damage FILE HOW               missing | truncated (the first half kept) | junk (as long, seeded bytes)
 #                                 | directory (a directory of that name, which cannot be read)
 #   play_and_quit                 starts a campaign, steers, and closes the window; status 0 wanted
-
-make_play_dir() {
-    mkdir -p "$1"
-    cp "$DATA_DIR"/zorvex.p* "$1/"
-    [[ -f "$1/zorvex.p20" ]] || fail "no data files in $DATA_DIR"
-}
 
 damage() {
     local file=$1 how=$2 size

@@ -10,8 +10,7 @@ DATA_DIR=$2
 CHECK="python3 $(dirname "$0")/graphics_screen_check.py"
 
 play="$E2E_TMP/play"
-mkdir -p "$play"
-cp "$DATA_DIR"/zorvex.p* "$play/" || fail "no data files in $DATA_DIR"
+make_play_dir "$play"
 start_desktop
 start_game "$play"
 wait_for_window

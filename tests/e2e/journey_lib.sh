@@ -16,9 +16,7 @@ board_still() { local before; before=$(board_digest) && sleep 1 && [[ $(board_di
 # A play directory holding the data files, as $PLAY.
 make_play_directory() {
     PLAY="$E2E_TMP/play"
-    mkdir -p "$PLAY"
-    cp "$DATA_DIR"/zorvex.p* "$PLAY/" 2>/dev/null
-    [[ -f "$PLAY/zorvex.p01" ]] || fail "no data files in $DATA_DIR"
+    make_play_dir "$PLAY"
 }
 
 # 5 and Yes (the quit question's default button) end the program with status 0.

@@ -2,6 +2,7 @@
 # Source it from a test script; it cleans up every process it starts.
 #
 #   start_desktop                 Xvfb (1280 x 1024) with openbox; sets DISPLAY
+#   make_play_dir DIR             a play directory holding copies of the data files of $DATA_DIR
 #   start_game DIR [ENV...]       runs zorvex in DIR, stderr to $E2E_TMP/zorvex.err; sets GAME_PID
 #   wait_for_window               waits until the game window is mapped; sets GAME_WINDOW
 #   press KEY...                  xdotool key names, e.g. 1 Escape Right
@@ -108,6 +109,12 @@ try_desktop() {
 display_number_written() { (($(wc -l <"$E2E_TMP/display") >= 1)); }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+make_play_dir() {
+    mkdir -p "$1"
+    cp "$DATA_DIR"/zorvex.p* "$1/" 2>/dev/null
+    [[ -f "$1/zorvex.p01" && -f "$1/zorvex.p20" ]] || fail "no data files in $DATA_DIR"
+}
 
 start_game() {
     local dir=$1

@@ -7,8 +7,7 @@ ZORVEX_BIN=$1
 DATA_DIR=$2
 
 play="$E2E_TMP/play"
-mkdir -p "$play"
-cp "$DATA_DIR"/zorvex.p* "$play/" 2>/dev/null
+make_play_dir "$play"
 start_desktop
 start_game "$play"
 wait_for_window
