@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/scripted_dialogs.h"
 #include "playfield/playfield.h"
+#include "tests/lookahead_player.h"
 
 namespace {
 
@@ -58,12 +59,19 @@ const int Keypad[4] = {VkNumpad4, VkNumpad6, VkNumpad8, VkNumpad2};   // in the 
 // go a few cells into open ground, along it, and back to claimed ground. Now
 // and then it stands still, pauses, asks to leave (and sometimes does),
 // switches the sound, switches away from the game and back, or loses the
-// screen's surfaces.
+// screen's surfaces. From claimed ground it often plays a looked-ahead
+// excursion instead, how often set anew for each game, so that some games
+// end soon and others clear level after level.
 class RandomPlayer {
 public:
-    RandomPlayer(GameHarness& game, GameMode mode, uint32_t seed) : game_(game), mode_(mode), random_(seed) {}
+    RandomPlayer(GameHarness& game, GameMode mode, uint32_t seed)
+        : game_(game), mode_(mode), random_(seed), lookAhead_(game, seed) {}
 
     void beforeFrame() {
+        if (planning_) {
+            followPlan();
+            if (planning_) return;
+        }
         if (--wait_ > 0) return;
         wait_ = 0;
         if (held_ && closeTrail_ && arrow.laying && appFlags.inGame && --strokeLimit_ > 0) {
@@ -92,7 +100,28 @@ private:
     bool Chance(int outOf) { return Pick(outOf) == 0; }
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
+    // Plays the looked-ahead excursion one cell step at a time, chosen at the
+    // first cell corner; gives up when play stops or the phase changes.
+    void followPlan() {
+        if (!appFlags.inGame || gameState.waitForKey || gameState.playStopped || phaseState.phase != planPhase_) {
+            lookAhead_.keys.stop();
+            planning_ = false;
+            return;
+        }
+        if (gameState.stepFrame != 0) return;
+        if (!planStarted_) {
+            planStarted_ = true;
+            if (arrow.laying) {
+                planning_ = false;
+                return;
+            }
+            lookAhead_.keys.start(lookAhead_.bestExcursion());
+        }
+        if (!lookAhead_.keys.step()) planning_ = false;
+    }
+
     void inMenu() {
+        skill_ = SkillLevels[Pick(4)];
         wait_ = 1 + Pick(30);
         switch (Pick(12)) {
         case 0: game_.tap(VkS); return;
@@ -109,6 +138,12 @@ private:
     }
 
     void inGame() {
+        if (!arrow.laying && Pick(100) < skill_) {
+            planning_ = true;
+            planStarted_ = false;
+            planPhase_ = phaseState.phase;
+            return;
+        }
         const int roll = Pick(200);
         if (roll < 3) {
             game_.tap(Chance(2) ? VkP : VkPause);
@@ -166,6 +201,12 @@ private:
     bool closeTrail_ = false;
     int strokeLimit_ = 0;
     std::deque<Stroke> plan_;
+    // In a hundred of the player's choices in a game, how many are looked ahead.
+    static constexpr int SkillLevels[4] = {0, 60, 90, 98};
+    int skill_ = 0;
+    LookAheadPlayer lookAhead_;
+    bool planning_ = false, planStarted_ = false;
+    int planPhase_ = 0;
 };
 
 }  // namespace
