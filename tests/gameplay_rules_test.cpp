@@ -118,6 +118,117 @@ TEST_F(Rules, HitsMoveTheLifeMeterByKindAndMode) {
     }
 }
 
+TEST_F(Rules, BallHitsCostPointsAboveTheirThresholdsTrailFirstAndTheScoreStillDecays) {
+    // The ball stands on (10, 10) moving down-right; the trail lies ahead in x, the arrow
+    // on the cell ahead in y (out on open ground, sent back to (30, 0) by the hit).
+    struct Case { const char* name; bool trail, arrowAhead; int scoreBefore; unsigned decayBefore; int scoreAfter; };
+    const Case cases[] = {
+        {"trail, at its threshold", true, false, 120, 5, 120},  {"trail, above it", true, false, 121, 5, 21},
+        {"arrow, at its threshold", false, true, 60, 5, 60},   {"arrow, above it", false, true, 61, 11, 11},
+        {"trail tested before arrow", true, true, 170, 5, 20}, {"the hit's tick decays too", false, true, 200, 1, 149},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayfield();
+        heldKeys = HeldKeys{};
+        phaseState = PhaseState{};
+        gameState.lifeMeter = 50;
+        gameState.ballCount = 1;
+        PutBall(0, 10, 10, 1, 1);
+        PutArrow(30, 0);
+        if (c.trail) playfield.at(11, 10) = Trail;
+        if (c.arrowAhead) {
+            arrow.x = CellLeft(10);
+            arrow.y = CellTop(11);
+        }
+        gameState.score = c.scoreBefore;
+        gameState.decayTicks = c.decayBefore;
+        CellTick();
+        EXPECT_EQ(gameState.score, c.scoreAfter);
+        EXPECT_EQ(arrow.x, CellLeft(30)) << "the hit sent the arrow back";
+    }
+}
+
+TEST_F(Rules, SteeringAndTheOwnTrailPenalty) {
+    // The arrow stands on the frame at (20, 0) with these keys held; a trail cell
+    // to its right or below blocks it.
+    struct Case {
+        const char* name;
+        HeldKeys keys;
+        bool trailRight, trailBelow;
+        int scoreBefore;
+        int dx, dy, frame, scoreAfter;
+    };
+    const Case cases[] = {
+        {"up and right: right wins", {1, 0, 0, 1}, false, false, 100, 1, 0, 4, 100},
+        {"down and left: left wins", {0, 1, 1, 0}, false, false, 100, -1, 0, 6, 100},
+        {"blocked by the trail", {1, 0, 0, 0}, true, false, 12, 0, 0, 4, 11},
+        {"blocked at 11", {0, 1, 0, 0}, false, true, 11, 0, 0, 5, 10},
+        {"blocked at 10 costs nothing", {1, 0, 0, 0}, true, false, 10, 0, 0, 4, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayfield();
+        PutArrow(20, 0);
+        arrow.frame = 4;
+        arrow.laying = 0;
+        if (c.trailRight) playfield.at(21, 0) = Trail;
+        if (c.trailBelow) playfield.at(20, 1) = Trail;
+        heldKeys = c.keys;
+        gameState.score = c.scoreBefore;
+        gameState.decayTicks = 5;
+        CellTick();
+        EXPECT_EQ(arrow.dx, c.dx);
+        EXPECT_EQ(arrow.dy, c.dy);
+        EXPECT_EQ(arrow.frame, c.frame);
+        EXPECT_EQ(gameState.score, c.scoreAfter);
+    }
+}
+
+TEST_F(Rules, TheScoreStartsToDecayAtTheFiftiethTickOfALevel) {
+    SetUpLevel();
+    gameState.ballCount = 0;
+    gameState.bugCount = 0;
+    gameState.score = 100;
+    heldKeys = HeldKeys{};
+    const struct { int tick, score; } checks[] = {{49, 100}, {50, 99}, {59, 99}, {60, 98}};
+    int tick = 0;
+    for (const auto& check : checks) {
+        while (tick < check.tick) {
+            CellTick();
+            ++tick;
+        }
+        EXPECT_EQ(gameState.score, check.score) << "after tick " << tick;
+    }
+}
+
+TEST_F(Rules, BugsOtherThanTheCrawlerNeverStepOntoTheTrail) {
+    // The bug stands on claimed (20, 10), walled in by trail on every side.
+    for (BugKind kind : {Wanderer, Runner}) {
+        SCOPED_TRACE(kind);
+        ResetPlayfield();
+        playfield.at(20, 10) = Filled;
+        for (auto [col, row] : {std::pair{21, 10}, {19, 10}, {20, 11}, {20, 9}}) playfield.at(col, row) = Trail;
+        for (int i = 0; i < 40; ++i) {
+            bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9 + kind, kind, NoHeading, 0};
+            BugStep(bugs[0], ArrowCell{1, 1});
+            ASSERT_EQ(bugs[0].dx, 0);
+            ASSERT_EQ(bugs[0].dy, 0);
+        }
+    }
+}
+
+TEST_F(Rules, ARunnerBlockedAfterOneCellStandsAndStartsAFreshRun) {
+    ResetPlayfield();
+    playfield.at(20, 20) = Filled;   // open ground all round
+    bugs[0] = Bug{CellLeft(20), CellTop(20), 1, 0, 11, Runner, Right, 2};
+    BugStep(bugs[0], ArrowCell{1, 1});
+    EXPECT_EQ(bugs[0].dx, 0);
+    EXPECT_EQ(bugs[0].dy, 0);
+    EXPECT_EQ(bugs[0].heading, NoHeading);
+    EXPECT_EQ(bugs[0].stepsLeft, 3);
+}
+
 TEST_F(Rules, BallsBounceOffClaimedCells) {
     // The ball stands on (10, 10) moving down-right; the cells marked are claimed.
     struct Case { const char* name; bool sideX, sideY, corner; int dx, dy; };

@@ -150,6 +150,19 @@ TEST_F(Scenario, TheExitQuestion) {
     }
 }
 
+TEST_F(Scenario, TheExitQuestionLastsTenFramesOnceAKeyLetsItCount) {
+    game.startCampaign();
+    game.tap(VkEscape);
+    game.runFrames(5);
+    ASSERT_EQ(phaseState.phase, PhaseExitQuestion);
+    EXPECT_EQ(phaseState.boardFrame, 0) << "waiting for a key, the board does not count";
+    game.tap(VkS);   // lets play go on and keeps the question open
+    game.runFrames(9);
+    EXPECT_EQ(phaseState.boardActive, 1);
+    game.runFrames(1);
+    EXPECT_EQ(phaseState.boardActive, 0);
+}
+
 TEST_F(Scenario, PauseAndExitWaitWhileTheLevelCompleteBoardCounts) {
     StartQuietCampaign();
     gameState.emptyCellsAllowed = 1585;

@@ -2,6 +2,8 @@
 // message boards over the game screen.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/game_state.h"
 #include "gfx/menu_screen.h"
 #include "gfx/picture_assets.h"
@@ -142,22 +144,37 @@ TEST_F(MessageBoards, TheLevelNumberStandsBehindItsLabel) {
 }
 
 TEST_F(MessageBoards, EachCodeDrawsItsPiecesAndOthersNothing) {
-    for (int code : {0, 8, -1}) {
-        DrawMessageBoard(code);
-        EXPECT_EQ(PixelsDrawn(), 0) << "code " << code;
-    }
-    DrawMessageBoard(PauseBoard);
-    ExpectPiece(Rect{0, 132, 100, 168}, Point{200, 200}, "pause, first piece");
-    ExpectPiece(Rect{109, 58, 231, 94}, Point{305, 200}, "pause, second piece");
-    for (int code = LevelCompleteBoard; code <= TrainingCompleteBoard; ++code) {
+    struct Piece { Rect source; Point at; };
+    struct Case { int code; std::vector<Piece> pieces; };
+    const Piece training = {{196, 129, 319, 166}, {0, 0}}, ornament = {{297, 117, 308, 126}, {0, 0}};
+    const auto at = [](Piece piece, Point where) { return Piece{piece.source, where}; };
+    const Case cases[] = {
+        {0, {}}, {8, {}}, {-1, {}},
+        {LevelCompleteBoard, {{{0, 94, 285, 131}, {180, 200}}, at(ornament, {351, 237})}},
+        {ExitQuestionBoard, {{{0, 167, 342, 210}, {160, 200}}}},
+        {PauseBoard, {{{0, 132, 100, 168}, {200, 200}}, {{109, 58, 231, 94}, {305, 200}}}},
+        {GameOverBoard, {{{0, 131, 197, 167}, {230, 200}}}},
+        {TrainingStartBoard, {at(training, {248, 200}), {{320, 128, 341, 165}, {371, 208}}}},
+        {TrainingOverBoard,
+         {at(training, {197, 200}), {{320, 128, 341, 165}, {320, 208}}, {{103, 132, 196, 168}, {349, 200}}}},
+        {TrainingCompleteBoard,
+         {at(training, {150, 200}), {{320, 128, 341, 165}, {273, 208}}, {{97, 94, 285, 131}, {303, 200}},
+          at(ornament, {377, 237})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code);
         displayDevice->clearSurface(0);
-        DrawMessageBoard(code);
-        EXPECT_GT(PixelsDrawn(), 1000) << "code " << code;
+        DrawMessageBoard(c.code);
+        int inPieces = 0;
+        for (const Piece& piece : c.pieces) {
+            ExpectPiece(piece.source, piece.at, "piece");
+            const SurfaceView page = displayDevice->view(0);
+            for (int y = piece.at.y; y < piece.at.y + piece.source.bottom - piece.source.top; ++y)
+                for (int x = piece.at.x; x < piece.at.x + piece.source.right - piece.source.left; ++x)
+                    inPieces += page.at(x, y) != 0;
+        }
+        EXPECT_EQ(PixelsDrawn(), inPieces) << "drawn outside its pieces";
     }
-    displayDevice->clearSurface(0);
-    DrawMessageBoard(TrainingCompleteBoard);
-    ExpectPiece(Rect{97, 94, 285, 131}, Point{303, 200}, "training complete, third piece");
-    ExpectPiece(Rect{297, 117, 308, 126}, Point{377, 237}, "training complete, ornament");
 }
 
 }  // namespace
