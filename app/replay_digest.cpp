@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "playfield/playfield.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 void ReplayWindow::deliverBefore(int frame, Event event) {
     auto later = std::upper_bound(events_.begin(), events_.end(), frame,

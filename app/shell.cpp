@@ -3,25 +3,16 @@
 #include "app/window_proc.h"
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
+#include "core/game_state.h"
 #include "game/frame_driver.h"
-#include "game/game_state.h"
 #include "gfx/display_device.h"
-#include "gfx/menu_screen.h"
-#include "gfx/picture_assets.h"
 #include "platform/window.h"
+#include "screens/menu_screen.h"
+#include "screens/picture_assets.h"
 #include "ui/high_scores.h"
 
-namespace {
-bool closeRequested = false;
-}
-
-void PostCloseRequest() { closeRequested = true; }
-
 bool RunOnePass() {
-    if (closeRequested) {
-        closeRequested = false;
-        return MainWindowProc(Event{EventClose, VkNone, false});
-    }
+    if (gameWindow->takeCloseRequest()) return MainWindowProc(Event{EventClose, VkNone, false});
     Event event;
     if (gameWindow->takeEvent(event)) return MainWindowProc(event);
     if (appFlags.appActive) {
@@ -36,7 +27,6 @@ bool RunOnePass() {
 }
 
 bool StartUp() {
-    closeRequested = false;
     if (!StartDisplay()) return false;
     appFlags.soundAvailable = LoadSoundEffects();
     LoadHighScores();

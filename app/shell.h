@@ -12,6 +12,3 @@ int RunZorvex();
 bool RunOnePass();
 // Saves the high scores and releases the devices; runs when the window closes.
 void Shutdown();
-// Asks for the window to close, as if its close box had been pressed; handled
-// like any other waiting event, before the next frame.
-void PostCloseRequest();

@@ -3,10 +3,10 @@
 #include "app/shell.h"
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
+#include "core/game_state.h"
 #include "game/frame_driver.h"
-#include "game/game_state.h"
 #include "game/levels.h"
-#include "gfx/menu_screen.h"
+#include "screens/menu_screen.h"
 #include "ui/dialogs.h"
 
 namespace {

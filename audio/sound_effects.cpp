@@ -1,6 +1,6 @@
 #include "audio/sound_effects.h"
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/audio_output.h"
 
 std::unique_ptr<SoundDevice> soundDevice;

@@ -8,8 +8,8 @@
 
 #include "app/replay_window.h"
 #include "app/shell.h"
+#include "core/game_state.h"
 #include "game/frame_driver.h"
-#include "game/game_state.h"
 #include "game/levels.h"
 #include "playfield/capture.h"
 #include "playfield/playfield.h"

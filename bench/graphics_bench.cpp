@@ -7,15 +7,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/random.h"
 #include "game/frame_driver.h"
-#include "game/game_state.h"
 #include "game/levels.h"
-#include "gfx/menu_screen.h"
-#include "gfx/picture_assets.h"
 #include "platform/headless_window.h"
 #include "platform/page_conversion.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
+#include "screens/game_screen.h"
+#include "screens/menu_screen.h"
+#include "screens/picture_assets.h"
 
 namespace {
 

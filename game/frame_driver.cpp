@@ -1,14 +1,15 @@
 #include "game/frame_driver.h"
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "game/levels.h"
 #include "gfx/display_device.h"
-#include "gfx/menu_screen.h"
-#include "gfx/picture_assets.h"
-#include "gfx/status_line.h"
 #include "playfield/board_drawing.h"
 #include "playfield/cell_tick.h"
 #include "playfield/playfield.h"
+#include "screens/game_screen.h"
+#include "screens/menu_screen.h"
+#include "screens/picture_assets.h"
+#include "screens/status_line.h"
 #include "ui/high_scores.h"
 
 namespace {

@@ -2,12 +2,14 @@
 
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "gfx/display_device.h"
-#include "gfx/picture_assets.h"
-#include "gfx/status_line.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
+#include "screens/game_screen.h"
+#include "screens/picture_assets.h"
+#include "screens/status_line.h"
 
 namespace {
 
@@ -130,32 +132,6 @@ void SetUpLevel() {
     gameState.playStopped = 0;
     gameState.waitForKey = 1;
     appFlags.inGame = 1;
-}
-
-void ApplyHit(HitKind kind) {
-    // The campaign's meter counts life down to 0, training's counts damage up to 99.
-    struct LifeRule {
-        uint32_t cost, campaignAbove, trainingBelow;
-    };
-    constexpr LifeRule Rules[3] = {{10, 9, 88}, {5, 4, 94}, {2, 1, 97}};
-    const LifeRule& rule = Rules[kind];
-    uint32_t& life = gameState.lifeMeter;
-    const bool campaign = CurrentGameMode() == Campaign;
-    if (campaign)
-        life = life > rule.campaignAbove ? life - rule.cost : 0;
-    else
-        life = life < rule.trainingBelow ? life + rule.cost : 99;
-    DrawLifeMeter();
-    if (campaign ? life == 0 : life == 99) {
-        PlaySoundEffect(SoundGameOver, CentreColumn);
-        EnterPhase(PhaseGameOver, campaign ? 250 : 150);
-        gameState.playStopped = 1;
-    }
-    ReplaceCells(Trail, Empty);
-    arrow.x = arrow.safeX;
-    arrow.y = arrow.safeY;
-    arrow.dx = arrow.dy = 0;
-    arrow.laying = 0;
 }
 
 void LeaveGame() {

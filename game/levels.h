@@ -1,8 +1,6 @@
 #pragma once
 
-// Starting games, setting up levels, hits and leaving a game.
-
-enum HitKind { HitBallOnTrail = 0, HitBallOnArrow = 1, HitBugOnArrow = 2 };
+// Starting games, setting up levels and leaving a game.
 
 // What a level is played with.
 struct LevelPlan {
@@ -16,6 +14,4 @@ LevelPlan PlanOfLevel(int level);
 void StartNewGame();
 // Sets up the level of levelNumber; the level opens waiting for a key.
 void SetUpLevel();
-// Costs the player life for a hit and sends the arrow back to its safe cell.
-void ApplyHit(HitKind kind);
 void LeaveGame();

@@ -35,6 +35,19 @@ public:
     // True once for each time the platform lost what the game had drawn
     // (a renderer reset, say); the display then restores its surfaces.
     virtual bool takeSurfaceLoss() = 0;
+
+    // Asks for the window to close, as if its close box had been pressed; the
+    // main loop takes the request before any other event or frame.
+    void postCloseRequest() { closeRequested_ = true; }
+    // True once for each request posted since the last look.
+    bool takeCloseRequest() {
+        const bool requested = closeRequested_;
+        closeRequested_ = false;
+        return requested;
+    }
+
+private:
+    bool closeRequested_ = false;
 };
 
 // The window the game runs in; set by the entry point before start-up.

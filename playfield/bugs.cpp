@@ -1,8 +1,10 @@
 #include "playfield/bugs.h"
 
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "game/levels.h"
+#include "playfield/hits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "playfield/capture.h"
 
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "playfield/playfield.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #include "playfield/cell_tick.h"
 
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "game/levels.h"
-#include "gfx/status_line.h"
 #include "playfield/bugs.h"
 #include "playfield/capture.h"
+#include "playfield/hits.h"
 #include "playfield/playfield.h"
+#include "screens/status_line.h"
 
 namespace {
 

@@ -9,9 +9,6 @@ Bug bugs[BugSlots];
 Arrow arrow;
 
 namespace {
-// The 15-bit generator of the C runtime the game was made with, never seeded.
-uint32_t randomState = 1;
-
 bool IsFrameCell(int col, int row) {
     return row == 0 || row == BoardRows - 1 || col == 0 || col == BoardCols - 1;
 }
@@ -39,16 +36,6 @@ void ReplaceCells(CellCode from, CellCode to) {
         for (int col = 0; col < BoardCols; ++col)
             if (playfield.at(col, row) == from) playfield.at(col, row) = to;
 }
-
-int RandomInRange(int lo, int hi) {
-    randomState = randomState * 214013u + 2531011u;
-    const int value = static_cast<int>((randomState >> 16) & 0x7FFF);
-    return lo + value % (hi - lo);
-}
-
-void ResetRandom() { randomState = 1; }
-uint32_t RandomState() { return randomState; }
-void SetRandomState(uint32_t state) { randomState = state; }
 
 void ClearPlayfieldRecords() {
     std::memset(&playfield, 0, sizeof playfield);

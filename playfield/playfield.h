@@ -65,13 +65,5 @@ int CountCells(CellCode code);
 // Every cell holding `from` gets `to`, in one pass.
 void ReplaceCells(CellCode from, CellCode to);
 
-// lo + (next 15-bit random value mod (hi - lo)); callers pass hi > lo.
-int RandomInRange(int lo, int hi);
-// Puts the game's random generator back to its state at process start.
-void ResetRandom();
-// The generator's state, so that a test can play ahead and come back.
-uint32_t RandomState();
-void SetRandomState(uint32_t state);
-
 // Clears the grid, the drawn grid and every mover slot (for tests and the replay tool).
 void ClearPlayfieldRecords();

@@ -1,7 +1,7 @@
 // A game controller's A button: 1 in the menu, Y in a game.
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/keys.h"
 #include "tests/game_harness.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/sdl_audio_output.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_audio_output.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"

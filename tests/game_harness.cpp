@@ -2,7 +2,8 @@
 
 #include "app/replay_script.h"
 #include "app/shell.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "platform/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "ui/high_scores.h"

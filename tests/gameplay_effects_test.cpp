@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_audio_output.h"
 #include "playfield/cell_tick.h"
 #include "playfield/playfield.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "app/replay_digest.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "playfield/playfield.h"
 #include "tests/game_harness.h"
 #include "tests/lookahead_player.h"

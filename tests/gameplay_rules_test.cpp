@@ -2,11 +2,13 @@
 // and the capture on small boards.
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "game/levels.h"
 #include "playfield/bugs.h"
 #include "playfield/capture.h"
 #include "playfield/cell_tick.h"
+#include "playfield/hits.h"
 #include "playfield/playfield.h"
 #include "tests/game_harness.h"
 

@@ -2,10 +2,10 @@
 // the records inspected.
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/scripted_dialogs.h"
-#include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
+#include "screens/game_screen.h"
 #include "tests/game_harness.h"
 #include "ui/high_scores.h"
 

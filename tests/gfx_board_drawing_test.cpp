@@ -2,10 +2,11 @@
 // open cells, claimed tiles and the trail, and only changed cells repainted.
 #include <gtest/gtest.h>
 
-#include "gfx/picture_assets.h"
-#include "gfx/status_line.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
+#include "screens/game_screen.h"
+#include "screens/picture_assets.h"
+#include "screens/status_line.h"
 #include "tests/gfx_picture_fixture.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "gfx/dib_image.h"
 #include "gfx/display_device.h"
-#include "gfx/picture_assets.h"
-#include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
+#include "screens/game_screen.h"
+#include "screens/picture_assets.h"
 #include "tests/game_harness.h"
 
 namespace {

@@ -4,11 +4,12 @@
 
 #include <vector>
 
-#include "game/game_state.h"
-#include "gfx/menu_screen.h"
-#include "gfx/picture_assets.h"
-#include "playfield/board_drawing.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "playfield/playfield.h"
+#include "screens/game_screen.h"
+#include "screens/menu_screen.h"
+#include "screens/picture_assets.h"
 #include "tests/gfx_picture_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "gfx/dib_image.h"
-#include "gfx/picture_assets.h"
-#include "playfield/board_drawing.h"
+#include "screens/game_screen.h"
+#include "screens/picture_assets.h"
 #include "tests/gfx_bitmap_fixture.h"
 #include "tests/gfx_picture_fixture.h"
 

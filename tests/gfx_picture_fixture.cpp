@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gfx/dib_image.h"
-#include "gfx/picture_assets.h"
+#include "screens/picture_assets.h"
 #include "tests/gfx_bitmap_fixture.h"
 
 namespace {

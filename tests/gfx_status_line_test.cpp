@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/game_state.h"
-#include "gfx/status_line.h"
-#include "playfield/board_drawing.h"
+#include "core/game_state.h"
+#include "screens/game_screen.h"
+#include "screens/status_line.h"
 #include "tests/gfx_picture_fixture.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <deque>
 
+#include "core/game_state.h"
+#include "core/random.h"
 #include "game/frame_driver.h"
-#include "game/game_state.h"
 #include "platform/keys.h"
 #include "playfield/playfield.h"
 

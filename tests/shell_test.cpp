@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "platform/headless_window.h"
 #include "platform/keys.h"
 #include "playfield/playfield.h"
@@ -61,7 +62,7 @@ TEST_F(MainLoop, RunsNoFrameWhileInactive) {
 
 TEST_F(MainLoop, ACloseRequestEndsTheLoopBeforeAnotherFrame) {
     ASSERT_TRUE(RunOnePass());
-    PostCloseRequest();
+    gameWindow->postCloseRequest();
     window.push(Event{EventKeyDown, VkOther, false});
     EXPECT_FALSE(RunOnePass());
     EXPECT_EQ(Frames(), 1);

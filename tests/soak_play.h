@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "tests/game_harness.h"
 
 // Long random play through the real main loop: a player that presses and

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/shell.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_window.h"
 #include "platform/scripted_dialogs.h"
 #include "playfield/playfield.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/scratch_directory.h"
 #include "ui/code_page.h"

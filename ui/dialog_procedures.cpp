@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/code_page.h"
 #include "ui/high_scores.h"
 #include "ui/modal_dialog.h"

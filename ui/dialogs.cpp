@@ -1,11 +1,11 @@
 #include "ui/dialogs.h"
 
-#include "app/shell.h"
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "gfx/display_device.h"
-#include "gfx/menu_screen.h"
+#include "platform/window.h"
+#include "screens/menu_screen.h"
 #include "ui/dialog_procedures.h"
 #include "ui/modal_dialog.h"
 
@@ -48,7 +48,7 @@ void ShowNameEntry() {
 void ConfirmQuit() {
     HandOverDisplay();
     if (RunDialog(QuitQuestionDialog, QuitQuestionProcedure) == CommandYes) {
-        PostCloseRequest();
+        if (gameWindow) gameWindow->postCloseRequest();
         StopMusic();
     } else {
         if (displayDevice) displayDevice->applyStoredPalette(GamePaletteSlot);

@@ -1,7 +1,7 @@
 #include "ui/high_scores.h"
 
-#include "game/game_state.h"
-#include "gfx/menu_screen.h"
+#include "core/game_state.h"
+#include "screens/menu_screen.h"
 #include "ui/dialogs.h"
 #include "ui/high_score_file.h"
 

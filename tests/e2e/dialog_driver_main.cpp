@@ -5,11 +5,11 @@
 
 #include "app/shell.h"
 #include "app/window_proc.h"
-#include "game/game_state.h"
-#include "gfx/menu_screen.h"
+#include "core/game_state.h"
 #include "platform/imgui_dialog_host.h"
 #include "platform/keys.h"
 #include "platform/sdl_window.h"
+#include "screens/menu_screen.h"
 #include "ui/dialogs.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "gfx/status_line.h"
+#include "screens/status_line.h"
 
 #include <charconv>
 
-#include "game/game_state.h"
-#include "playfield/board_drawing.h"
-#include "playfield/playfield.h"
+#include "core/game_state.h"
+#include "screens/game_screen.h"
 
 namespace {
 
@@ -100,9 +99,9 @@ void DrawStatusLine() {
 
 void SelectTileSet(int setIndex) {
     if (setIndex < 0 || setIndex >= TileSetCount) return;
-    const int v = 324 - 2 * CellSize * setIndex;
-    displayDevice->blitOpaque(Point{CellSize * FilledTileColumn, 0}, spriteSheet, Rect{v + CellSize, 0, v + 2 * CellSize, CellSize},
+    const int v = 324 - 2 * TileSize * setIndex;
+    displayDevice->blitOpaque(Point{TileSize * FilledTileColumn, 0}, spriteSheet, Rect{v + TileSize, 0, v + 2 * TileSize, TileSize},
                               spriteSheet);
-    displayDevice->blitOpaque(Point{CellSize * InteriorTileColumn, 0}, spriteSheet, Rect{v, 0, v + CellSize, CellSize},
+    displayDevice->blitOpaque(Point{TileSize * InteriorTileColumn, 0}, spriteSheet, Rect{v, 0, v + TileSize, TileSize},
                               spriteSheet);
 }

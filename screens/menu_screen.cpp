@@ -1,11 +1,11 @@
-#include "gfx/menu_screen.h"
+#include "screens/menu_screen.h"
 
 #include <cmath>
 
 #include "audio/music_player.h"
-#include "game/game_state.h"
-#include "gfx/picture_assets.h"
-#include "playfield/playfield.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "screens/picture_assets.h"
 
 MenuBall menuBalls[MenuBallCount];
 int32_t menuTick = 0;

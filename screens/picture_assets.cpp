@@ -1,11 +1,11 @@
-#include "gfx/picture_assets.h"
+#include "screens/picture_assets.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "gfx/dib_image.h"
-#include "playfield/board_drawing.h"
+#include "screens/game_screen.h"
 
 std::unique_ptr<DibImage> menuImage;
 std::unique_ptr<DibImage> sheetImage;

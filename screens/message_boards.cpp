@@ -1,10 +1,10 @@
-#include "gfx/message_boards.h"
+#include "screens/message_boards.h"
 
 #include <charconv>
 
-#include "game/game_state.h"
-#include "gfx/status_line.h"
-#include "playfield/board_drawing.h"
+#include "core/game_state.h"
+#include "screens/game_screen.h"
+#include "screens/status_line.h"
 
 namespace {
 
