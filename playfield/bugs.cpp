@@ -3,7 +3,6 @@
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "game/levels.h"
 #include "playfield/hits.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
-#include "game/levels.h"
 #include "playfield/bugs.h"
 #include "playfield/capture.h"
 #include "playfield/hits.h"
