@@ -350,6 +350,7 @@ void CheckRulePoint(RulePoint point) {
     switch (point) {
     case RulesBeforeCapture: watch.capture = StartOfCapture(); break;
     case RulesAfterCapture:
+        ++watch.tally->captures;
         broken = BrokenCapture(watch.capture);
         NoteReopened(watch.capture, watch.exceptionsNext);
         std::copy(std::begin(watch.exceptionsNext.reopened), std::end(watch.exceptionsNext.reopened),

@@ -21,6 +21,7 @@ struct SoakTally {
     int levelsCompleted = 0;
     int highestLevel = 0;
     int gameOvers = 0;
+    long captures = 0;
     std::string fault;   // the first broken rule, with its frame; empty while all hold
 };
 
