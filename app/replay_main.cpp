@@ -2,13 +2,14 @@
 // by a script of events; prints digests of the state of play.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/replay_digest.h"
 #include "app/replay_script.h"
 #include "app/replay_window.h"
 #include "app/shell.h"
+#include "platform/data_file.h"
 #include "platform/scripted_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -16,16 +17,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zorvex-replay SCRIPT\n");
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "zorvex-replay: cannot read %s\n", argv[1]);
+    std::vector<uint8_t> text;
+    const DataFileFault fault = ReadDataFile(argv[1], MaxReplayScriptBytes, text);
+    if (fault != DataFileReadOk) {
+        std::fprintf(stderr, "zorvex-replay: the script %s %s\n", argv[1], DescribeDataFileFault(fault));
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     ReplayScript script;
     std::string error;
-    if (!ParseReplayScript(text.str(), script, error)) {
+    if (!ParseReplayScript(std::string(text.begin(), text.end()), script, error)) {
         std::fprintf(stderr, "zorvex-replay: %s: %s\n", argv[1], error.c_str());
         return 2;
     }

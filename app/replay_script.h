@@ -26,6 +26,9 @@ struct ReplayScript {
     std::vector<std::string> names;
 };
 
+// The longest script read: hours of recorded play are a few megabytes.
+constexpr std::size_t MaxReplayScriptBytes = 64 << 20;
+
 // The key a script names, or -1.
 int KeyFromName(const std::string& name);
 // The name a script gives `key`, or nullptr for a key it cannot name.

@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "audio/file_bytes.h"
+#include "platform/data_file.h"
 #include "platform/audio_output.h"
 
 namespace {
@@ -113,7 +113,7 @@ bool ExpandEvents(const uint8_t* stored, uint32_t storedBytes, MidiBuffer& unit)
 SongResult OpenSong(const char* fileName, MidsSong*& song) {
     song = nullptr;
     std::vector<uint8_t> file;
-    if (!ReadFileBytes(fileName, file)) return SongFileError;
+    if (ReadDataFile(fileName, MaxSongFileBytes, file) != DataFileReadOk) return SongFileError;
     return ReadSong(file.data(), file.size(), song);
 }
 

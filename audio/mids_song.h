@@ -23,6 +23,8 @@ constexpr uint32_t NoStreamId = 1;
 // The largest buffer block a song may take; a file asking for more is refused
 // as if the memory were not there.
 constexpr uint64_t MaxSongBlockBytes = 64 << 20;
+// The longest song file read; a longer one is refused unread.
+constexpr size_t MaxSongFileBytes = 4 << 20;
 
 struct MidsSong {
     static constexpr uint32_t Stopping = 1;   // returning buffers are not queued again

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "audio/file_bytes.h"
+#include "platform/data_file.h"
 
 namespace {
 constexpr size_t ChunkHeaderBytes = 8;
@@ -34,7 +34,7 @@ uint16_t LittleHalf(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at
 
 WaveFile::WaveFile(const char* fileName) {
     std::vector<uint8_t> file;
-    valid_ = ReadFileBytes(fileName, file) && read(file.data(), file.size());
+    valid_ = ReadDataFile(fileName, MaxFileSize, file) == DataFileReadOk && read(file.data(), file.size());
 }
 
 WaveFile::WaveFile(const uint8_t* bytes, size_t size) { valid_ = read(bytes, size); }

@@ -18,6 +18,8 @@ public:
     };
     // The largest "data" chunk read: far longer than any effect.
     static constexpr uint32_t MaxDataSize = 16 << 20;
+    // The longest file read; a longer one is refused unread.
+    static constexpr size_t MaxFileSize = 4 << 20;
 
     // Reads the whole file at once.
     explicit WaveFile(const char* fileName);

@@ -1,12 +1,14 @@
-// Any bytes as a picture file: the reader either refuses them or hands out a
-// colour table and pixel rows that lie wholly inside what it read.
+// Any bytes as a picture file, read from a file as the game reads it: the
+// reader either refuses them or hands out a colour table and pixel rows that
+// lie wholly inside what it read.
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/scratch_file.h"
 #include "gfx/dib_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    DibImage image(data, size);
+    const DibImage image(WriteScratchFile("zorvex.p02", data, size));
     if (!image.isLoaded()) return 0;
     if (image.width() <= 0 || image.height() <= 0) std::abort();
     unsigned sum = 0;

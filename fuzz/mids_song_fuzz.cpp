@@ -1,29 +1,48 @@
-// Any bytes as the song file: the reader either refuses them or builds buffers
-// whose events lie inside them, and the music stream plays those events
-// without reading past any buffer.
+// Any bytes as the song file, read from a file as the game reads it: the
+// reader either refuses them or builds buffers whose events lie inside them,
+// and the music stream plays those events through FluidSynth for a few
+// buffers' time without reading past any buffer (and, with the fuzzer's
+// timeout, without stalling on a song that floods the synthesiser).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 #include "audio/mids_song.h"
+#include "fuzz/scratch_file.h"
+#include "platform/fluid_synth.h"
 #include "platform/headless_audio_output.h"
 
 namespace {
-class QuietSynth : public MidiSynth {
+// One synthesiser for the whole run (loading the soundfont takes a while);
+// each song's stream plays on it and silences it when it closes. Without a
+// soundfont the events go nowhere.
+class SharedSynth : public MidiSynth {
 public:
-    void shortMessage(uint32_t) override {}
-    void silence() override {}
-    void render(float*, int) override {}
+    void shortMessage(uint32_t message) override {
+        if (synth()) synth()->shortMessage(message);
+    }
+    void silence() override {
+        if (synth()) synth()->silence();
+    }
+    void render(float* mix, int frames) override {
+        if (synth()) synth()->render(mix, frames);
+    }
+
+private:
+    static MidiSynth* synth() {
+        static const std::unique_ptr<MidiSynth> fluid = MakeFluidSynth(OutputRate);
+        return fluid.get();
+    }
 };
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MidsSong* song = nullptr;
-    if (ReadSong(data, size, song) != SongOk) return 0;
+    if (OpenSong(WriteScratchFile("zorvex.p01", data, size), song) != SongOk) return 0;
     for (uint32_t index = 0; index < song->songBufferCount; ++index)
         if (song->unit(index).bytesRecorded > song->unit(index).bufferLength) std::abort();
     HeadlessAudioOutput output;
-    output.useSynth(std::make_unique<QuietSynth>());
+    output.useSynth(std::make_unique<SharedSynth>());
     audioOutput = &output;
     if (PlaySong(song, true) == SongOk) output.capture(4 * OutputBufferFrames);
     CloseSong(song);

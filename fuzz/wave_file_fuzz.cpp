@@ -1,13 +1,15 @@
-// Any bytes as an effect file: the reader either refuses them or hands out
-// exactly the samples its "data" chunk states, and the output converts those.
+// Any bytes as an effect file, read from a file as the game reads it: the
+// reader either refuses them or hands out exactly the samples its "data" chunk
+// states, and the output converts those.
 #include <cstdint>
 #include <cstdlib>
 
 #include "audio/wave_file.h"
+#include "fuzz/scratch_file.h"
 #include "platform/headless_audio_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const WaveFile wave(data, size);
+    const WaveFile wave(WriteScratchFile("zorvex.p03", data, size));
     if (!wave.isValid()) return 0;
     if (wave.dataSize() > WaveFile::MaxDataSize) std::abort();
     unsigned sum = 0;

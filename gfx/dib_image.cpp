@@ -1,8 +1,6 @@
 #include "gfx/dib_image.h"
 
-#include <cstdio>
-
-#include "audio/file_bytes.h"
+#include "platform/data_file.h"
 
 namespace {
 
@@ -17,17 +15,10 @@ uint16_t ReadU16(const uint8_t* at) { return uint16_t(at[0] | at[1] << 8); }
 }  // namespace
 
 DibImage::DibImage(const char* fileName) {
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (!file) {
-        refuse("cannot be opened");
-        return;
-    }
-    std::fclose(file);
-    // Read without streams: a read error (a directory of that name, a bad
-    // disk) must refuse the file, not throw out of the game.
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(fileName, bytes)) {
-        refuse("cannot be read");
+    const DataFileFault fault = ReadDataFile(fileName, MaxFileSize, bytes);
+    if (fault != DataFileReadOk) {
+        refuse(DescribeDataFileFault(fault));
         return;
     }
     parse(bytes.data(), bytes.size());

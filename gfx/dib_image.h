@@ -12,6 +12,9 @@
 // a file too short or inconsistent for that is refused and the image stays empty.
 class DibImage {
 public:
+    // The longest file read: a full 640 x 480 page of 8-bit pixels is about 300 KB.
+    static constexpr std::size_t MaxFileSize = 4 << 20;
+
     // Reads the named file, relative to the current directory.
     explicit DibImage(const char* fileName);
     // Reads a whole file already in memory (a picture built into the program).

@@ -1,9 +1,11 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -25,10 +27,18 @@ std::string DirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
+
+// The six characters mkstemp puts in place of XXXXXX.
+constexpr std::size_t TemporarySuffixLength = 6;
+bool IsTemporarySuffix(const char* suffix) {
+    for (std::size_t i = 0; i < TemporarySuffixLength; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(suffix[i]))) return false;
+    return suffix[TemporarySuffixLength] == '\0';
+}
 }  // namespace
 
 bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, std::string& error) {
-    std::string temporary = std::string(path) + ".XXXXXX";
+    std::string temporary = std::string(path) + "." + std::string(TemporarySuffixLength, 'X');
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         error = std::strerror(errno);
@@ -56,4 +66,20 @@ bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, 
         close(directory);
     }
     return true;
+}
+
+void RemoveLeftoverTemporaries(const char* path) {
+    const std::string directoryPath = DirectoryOf(path);
+    const std::string prefix = std::string(path).substr(directoryPath == "." ? 0 : directoryPath.size()) + ".";
+    DIR* directory = opendir(directoryPath.c_str());
+    if (!directory) return;
+    while (const dirent* entry = readdir(directory)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0 ||
+            !IsTemporarySuffix(entry->d_name + prefix.size()))
+            continue;
+        struct stat status;
+        if (fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            unlinkat(dirfd(directory), entry->d_name, 0);
+    }
+    closedir(directory);
 }

@@ -7,3 +7,7 @@
 // the same directory, reach the disk, and are renamed over `path`. False when
 // that failed; `error` then says why and nothing was changed.
 bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, std::string& error);
+
+// Removes the temporary files a save killed part-way left beside `path`
+// (regular files named `path` then "." and six letters or digits).
+void RemoveLeftoverTemporaries(const char* path);

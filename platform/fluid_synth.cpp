@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/synth_complaints.h"
+
 namespace {
 // The Debian soundfonts, smallest first.
 constexpr const char* SoundfontPaths[] = {
@@ -70,6 +72,7 @@ private:
 }  // namespace
 
 std::unique_ptr<MidiSynth> MakeFluidSynth(int sampleRate) {
+    RelaySynthComplaintsOnce();
     auto synth = std::make_unique<FluidSynth>(sampleRate);
     if (!synth->loadSoundfont()) return nullptr;
     return synth;

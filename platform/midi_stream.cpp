@@ -121,8 +121,9 @@ void MidiStream::dispatchEvent() {
 void MidiStream::render(float* mix, int frames) {
     int done = 0;
     int buffersWithoutTime = 0;
+    int eventsSent = 0;
     while (done < frames) {
-        if (!playing_ || !head_ || buffersWithoutTime > MaxBuffersWithoutTime) {
+        if (!playing_ || !head_ || buffersWithoutTime > MaxBuffersWithoutTime || eventsSent == MaxEventsPerRender) {
             synth_.render(mix + 2 * done, frames - done);
             return;
         }
@@ -137,6 +138,9 @@ void MidiStream::render(float* mix, int frames) {
             framesToEvent_ -= static_cast<uint64_t>(run);
             buffersWithoutTime = 0;
         }
-        if (framesToEvent_ == 0) dispatchEvent();
+        if (framesToEvent_ == 0) {
+            dispatchEvent();
+            ++eventsSent;
+        }
     }
 }

@@ -29,6 +29,11 @@ constexpr uint32_t MidiEventWord(uint32_t type, uint32_t parameter) { return typ
 
 constexpr uint32_t DefaultTempo = 500000;   // microseconds per quarter note until the first tempo event
 
+// The most events one render sends, far more than any song plays in a buffer's
+// time; a song that asks for more (notes with no time between them) plays late
+// instead of flooding the synthesiser and stalling the audio thread.
+constexpr int MaxEventsPerRender = 256;
+
 enum MidiMessage { MidiStreamOpened, MidiStreamClosed, MidiBufferDone };
 // Called with every message of the stream: a finished buffer on the audio
 // thread (it may queue the buffer again from there), opening and closing on the
@@ -64,8 +69,9 @@ public:
     // All notes off, every queued buffer handed back as done, playing stopped.
     bool reset();
 
-    // Plays the next `frames` frames: the events due in them, each on its own
-    // sample, and the synthesiser's sound added to `mix`. Audio thread, lock held.
+    // Plays the next `frames` frames: the events due in them (at most
+    // MaxEventsPerRender), each on its own sample, and the synthesiser's sound
+    // added to `mix`. Audio thread, lock held.
     void render(float* mix, int frames);
 
 private:

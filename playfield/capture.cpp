@@ -3,6 +3,7 @@
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "playfield/playfield.h"
+#include "playfield/rule_watch.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int SpreadFromBalls() {
 }
 
 void CaptureAreas() {
+    WatchRules(RulesBeforeCapture);
     const int before = CountCells(Empty);
     SpreadFromBalls();
     ReplaceCells(Marked, Filled);
@@ -88,4 +90,5 @@ void CaptureAreas() {
     if (CountCells(Empty) < gameState.emptyCellsAllowed) CompleteLevel();
     gameState.score += (before - CountCells(Empty)) * 10;
     gameState.decayTicks = 60;
+    WatchRules(RulesAfterCapture);
 }

@@ -6,6 +6,7 @@
 #include "playfield/capture.h"
 #include "playfield/hits.h"
 #include "playfield/playfield.h"
+#include "playfield/rule_watch.h"
 #include "screens/status_line.h"
 
 namespace {
@@ -103,6 +104,7 @@ void SteerArrow(ArrowCell arrowCell) {
 void DecayScore() {
     if (gameState.decayTicks > 0) --gameState.decayTicks;
     if (gameState.decayTicks == 0 && gameState.score > 10) gameState.score -= 1;
+    WatchRules(RulesAfterCellTick);
     if (gameState.score != gameState.shownScore) {
         DrawScore();
         if (gameState.decayTicks == 0) gameState.decayTicks = 10;
@@ -138,6 +140,7 @@ void CellTick() {
         BounceBall(CellColumnAt(ball.x), CellRowAt(ball.y), ball.dx, ball.dy);
     }
     if (ballHit) {
+        WatchRules(RulesBugsHeld);
         HoldBugsOnBoard();
     } else {
         LayOrCloseTrail(arrowCell);

@@ -153,4 +153,33 @@ TEST_F(MidiStreamTest, AQueueOfEmptyBuffersLoopingForeverDoesNotHangTheAudio) {
     EXPECT_EQ(log->frames, uint64_t{OutputBufferFrames});
 }
 
+TEST_F(MidiStreamTest, NotesWithNoTimeBetweenThemAreSentAtABoundedRate) {
+    // Looping with no time in it at all, or with a tempo so fast that every
+    // delta rounds to nothing: each render sends a bounded number of events
+    // and still renders every frame.
+    struct Case {
+        const char* what;
+        std::vector<SongEvent> events;
+        size_t tempoEvents;   // sent, not heard
+    };
+    std::vector<SongEvent> zeroDelay(5000, SongEvent{0, NoteOn(0, 60, 1)});
+    std::vector<SongEvent> fastTempo{{0, Tempo(1)}};
+    for (int i = 0; i < 5000; ++i) fastTempo.push_back({1, NoteOn(0, 60, 1)});
+    const Case cases[] = {{"zero-delay notes", zeroDelay, 0}, {"a tempo of one microsecond", fastTempo, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        *log = RecordingSynth::Log{};
+        SetUp();
+        requeue = true;
+        ASSERT_TRUE(openStream->queue(Buffer(c.events)));
+        ASSERT_TRUE(openStream->restart());
+        for (int render = 1; render <= 3; ++render) {
+            output.capture(OutputBufferFrames);
+            EXPECT_EQ(log->heard.size(), size_t(render * MaxEventsPerRender) - c.tempoEvents) << "after render " << render;
+            EXPECT_EQ(log->frames, uint64_t(render * OutputBufferFrames));
+        }
+    }
+}
+
 }  // namespace

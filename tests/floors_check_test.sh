@@ -22,7 +22,7 @@ put core/game_state.h '"platform/window.h"' '"gfx/display_device.h"'
 
 status=0
 report=$(bash "$source_dir/scripts/check-floors" "$tree" 2>&1) || status=$?
-expected="audio/effects.cpp:2 core/game_state.h:2 playfield/rules.cpp:5 tools/assets.cpp:2 ui/menu.cpp:1"
+expected="audio/effects.cpp:2 core/game_state.h:2 gfx/dib_image.cpp:1 playfield/rules.cpp:5 tools/assets.cpp:2 ui/menu.cpp:1"
 found=$(sed -E 's/^([^:]+:[0-9]+):.*/\1/' <<<"$report" | sort | tr '\n' ' ' | sed 's/ $//')
 if [[ $status -ne 1 || "$found" != "$expected" ]]; then
     echo "exit status $status, expected 1; reported:" >&2

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 #include "core/game_state.h"
 #include "core/random.h"
 #include "game/frame_driver.h"
 #include "platform/keys.h"
 #include "playfield/playfield.h"
+#include "playfield/rule_watch.h"
 
 namespace {
 
@@ -150,6 +152,8 @@ void PlanKeys::stop() {
 
 double LookAheadPlayer::lookAhead(const Plan& plan) {
     const Snapshot before;
+    // The play looked at is undone afterwards, so no check of the rules watches it.
+    const RuleWatcher watcher = std::exchange(ruleWatcher, nullptr);
     const int open = CountCells(Empty);
     const unsigned life = gameState.lifeMeter;
     const std::vector<int> keys = KeysOf(plan);
@@ -162,6 +166,7 @@ double LookAheadPlayer::lookAhead(const Plan& plan) {
     const int lost = std::abs(int(life) - int(gameState.lifeMeter));   // training's meter counts damage up
     const double value = complete ? 1e6 : double(open - CountCells(Empty) - 40 * lost) / double(keys.size());
     before.restore();
+    ruleWatcher = watcher;
     return value;
 }
 

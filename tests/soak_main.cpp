@@ -1,7 +1,8 @@
 // zorvex-soak [FRAMES] [SEED]: random play without a display or sound, half the
 // frames in campaign games and half in training games, checking the rules of
-// the board between cell ticks. Prints what it went through and the frames per
-// second; exits 1 at the first broken rule, naming the mode, seed and frame.
+// the board after every cell tick and capture. Prints what it went through and
+// the frames per second; exits 1 at the first broken rule, naming the mode,
+// seed and frame.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +23,9 @@ bool SoakMode(GameMode mode, uint32_t seed, long frames) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s seed %u: %ld frames, %ld cell ticks, %d games, %d levels started, %d completed, highest level %d, "
-                "%d game overs, %.0f frames per second\n",
+                "%d game overs, %ld captures, %.0f frames per second\n",
                 mode == Campaign ? "campaign" : "training", seed, tally.frames, tally.cellTicks, tally.games,
-                tally.levelsStarted, tally.levelsCompleted, tally.highestLevel, tally.gameOvers,
+                tally.levelsStarted, tally.levelsCompleted, tally.highestLevel, tally.gameOvers, tally.captures,
                 seconds > 0 ? tally.frames / seconds : 0.0);
     if (tally.fault.empty()) return true;
     std::printf("BROKEN (%s seed %u) %s\n", mode == Campaign ? "campaign" : "training", seed, tally.fault.c_str());

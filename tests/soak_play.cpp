@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/scripted_dialogs.h"
 #include "playfield/playfield.h"
+#include "playfield/rule_watch.h"
 #include "tests/lookahead_player.h"
 
 namespace {
 
 bool OnBoard(int col, int row) { return col >= 0 && col < BoardCols && row >= 0 && row < BoardRows; }
 bool OnCell(int x, int y) { return (x - BoardLeft) % CellSize == 0 && (y - BoardTop) % CellSize == 0; }
+
+std::string CellName(int col, int row) { return "cell " + std::to_string(col) + "," + std::to_string(row); }
 
 std::string At(const char* what, int index, int x, int y) {
     return std::string(what) + " " + std::to_string(index) + " at pixel " + std::to_string(x) + "," + std::to_string(y);
@@ -49,6 +55,64 @@ std::string BrokenMover() {
     if (!OnCell(arrow.x, arrow.y) || !OnBoard(CellColumnAt(arrow.x), CellRowAt(arrow.y)))
         return At("arrow", 0, arrow.x, arrow.y);
     return "";
+}
+
+// What the movers stand on, and claimed ground that touches open ground.
+bool OnClaimedGround(const Bug& bug) {
+    const CellCode code = playfield.at(CellColumnAt(bug.x), CellRowAt(bug.y));
+    return code == Filled || code == Interior;
+}
+
+std::string BrokenGround(const RuleExceptions& exceptions) {
+    for (int i = 0; i < gameState.ballCount; ++i) {
+        const int col = CellColumnAt(balls[i].x), row = CellRowAt(balls[i].y);
+        if (playfield.at(col, row) != Empty && !exceptions.strayBall[i])
+            return "ball " + std::to_string(i) + " on cell code " + std::to_string(playfield.at(col, row)) + " at " +
+                   CellName(col, row);
+    }
+    for (int i = 0; i < gameState.bugCount; ++i) {
+        const int col = CellColumnAt(bugs[i].x), row = CellRowAt(bugs[i].y);
+        if (!OnClaimedGround(bugs[i]) && !exceptions.strayBug[i] && !exceptions.reopened[col * BoardRows + row])
+            return "bug " + std::to_string(i) + " on cell code " + std::to_string(playfield.at(col, row)) + " at " +
+                   CellName(col, row);
+    }
+    for (int col = 1; col < BoardCols - 1; ++col)
+        for (int row = 1; row < BoardRows - 1; ++row) {
+            if (playfield.at(col, row) != Interior) continue;
+            for (int dc = -1; dc <= 1; ++dc)
+                for (int dr = -1; dr <= 1; ++dr) {
+                    const CellCode next = playfield.at(col + dc, row + dr);
+                    if ((next == Empty || next == Trail) && !exceptions.reopened[(col + dc) * BoardRows + row + dr])
+                        return "interior " + CellName(col, row) + " beside cell code " + std::to_string(next) + " at " +
+                               CellName(col + dc, row + dr);
+                }
+        }
+    return "";
+}
+
+// The cells a capture that began at `start` leaves open: every region of cells
+// open at the start that holds a ball, grown from the balls' own cells.
+std::vector<bool> OpenAfterCapture(const CaptureStart& start) {
+    std::vector<bool> open(BoardCellCount, false);
+    std::vector<int> next;
+    for (int i = 0; i < gameState.ballCount; ++i) {
+        const int cell = CellColumnAt(balls[i].x) * BoardRows + CellRowAt(balls[i].y);
+        if (!open[cell]) next.push_back(cell);
+        open[cell] = true;
+    }
+    while (!next.empty()) {
+        const int cell = next.back();
+        next.pop_back();
+        const int col = cell / BoardRows, row = cell % BoardRows;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int neighbour = (col + dc) * BoardRows + row + dr;
+            if (start.cells[neighbour] == Empty && !open[neighbour]) {
+                open[neighbour] = true;
+                next.push_back(neighbour);
+            }
+        }
+    }
+    return open;
 }
 
 const int Directions[4] = {VkLeft, VkRight, VkUp, VkDown};
@@ -211,17 +275,105 @@ private:
 
 }  // namespace
 
-std::string BrokenPlayInvariant() {
+std::string BrokenPlayInvariant(const RuleExceptions& exceptions) {
     std::string broken = BrokenCell();
     if (broken.empty()) broken = BrokenMover();
+    if (broken.empty()) broken = BrokenGround(exceptions);
     if (!broken.empty()) return broken;
     if (gameState.score < 0) return "score " + std::to_string(gameState.score);
     if (gameState.lifeMeter > 99) return "life meter " + std::to_string(gameState.lifeMeter);
     return "";
 }
 
+CaptureStart StartOfCapture() {
+    CaptureStart start;
+    std::copy(std::begin(playfield.cells), std::end(playfield.cells), start.cells);
+    start.score = gameState.score;
+    return start;
+}
+
+std::string BrokenCapture(const CaptureStart& start) {
+    const std::vector<bool> open = OpenAfterCapture(start);
+    for (int col = 1; col < BoardCols - 1; ++col)
+        for (int row = 1; row < BoardRows - 1; ++row) {
+            const bool isOpen = playfield.at(col, row) == Empty;
+            if (isOpen && !open[col * BoardRows + row]) return "open " + CellName(col, row) + " without a ball after a capture";
+            if (!isOpen && open[col * BoardRows + row])
+                return "claimed " + CellName(col, row) + " in a ball's region after a capture";
+        }
+    const int claimed = std::count(std::begin(start.cells), std::end(start.cells), Empty) - CountCells(Empty);
+    const bool complete = CountCells(Empty) < gameState.emptyCellsAllowed;
+    if (complete != (phaseState.phase == PhaseLevelComplete))
+        return std::string(complete ? "level not complete" : "level complete") + " with " +
+               std::to_string(CountCells(Empty)) + " open cells, " + std::to_string(gameState.emptyCellsAllowed) +
+               " allowed";
+    const int score = start.score + 10 * claimed + (complete ? 200 : 0);
+    if (gameState.score != score)
+        return "score " + std::to_string(gameState.score) + " after a capture of " + std::to_string(claimed) +
+               " cells from " + std::to_string(start.score) + ", not " + std::to_string(score);
+    return "";
+}
+
+namespace {
+// The run the rule points report to.
+struct Watch {
+    GameHarness* game = nullptr;
+    SoakTally* tally = nullptr;
+    CaptureStart capture;
+    bool bugsHeld = false;   // in this tick
+    RuleExceptions exceptions;       // from the last tick until the next
+    RuleExceptions exceptionsNext;   // from the next tick on
+} watch;
+
+// Which movers may stand off their ground after the next tick, as this one leaves the board.
+void NoteStrays(bool bugsHeld, RuleExceptions& next) {
+    for (int i = 0; i < gameState.ballCount; ++i) {
+        const int col = CellColumnAt(balls[i].x) + balls[i].dx, row = CellRowAt(balls[i].y) + balls[i].dy;
+        next.strayBall[i] =
+            playfield.at(col, row) != Empty || (arrow.laying && col == arrow.trailCol && row == arrow.trailRow);
+    }
+    for (int i = 0; i < gameState.bugCount; ++i)
+        next.strayBug[i] = bugsHeld || (!OnClaimedGround(bugs[i]) && bugs[i].dx == 0 && bugs[i].dy == 0);
+}
+
+// The cells the capture that began at `start` reopened, until they are claimed again.
+void NoteReopened(const CaptureStart& start, RuleExceptions& exceptions) {
+    for (int cell = 0; cell < BoardCellCount; ++cell) {
+        if (start.cells[cell] != Empty && playfield.cells[cell] == Empty) exceptions.reopened[cell] = true;
+        if (playfield.cells[cell] == Filled || playfield.cells[cell] == Interior) exceptions.reopened[cell] = false;
+    }
+}
+
+void CheckRulePoint(RulePoint point) {
+    if (!watch.tally->fault.empty()) return;
+    std::string broken;
+    switch (point) {
+    case RulesBeforeCapture: watch.capture = StartOfCapture(); break;
+    case RulesAfterCapture:
+        ++watch.tally->captures;
+        broken = BrokenCapture(watch.capture);
+        NoteReopened(watch.capture, watch.exceptionsNext);
+        std::copy(std::begin(watch.exceptionsNext.reopened), std::end(watch.exceptionsNext.reopened),
+                  watch.exceptions.reopened);
+        break;
+    case RulesBugsHeld: watch.bugsHeld = true; break;
+    case RulesAfterCellTick:
+        watch.exceptions = watch.exceptionsNext;
+        broken = BrokenPlayInvariant(watch.exceptions);
+        NoteStrays(watch.bugsHeld, watch.exceptionsNext);
+        watch.bugsHeld = false;
+        break;
+    }
+    if (!broken.empty()) watch.tally->fault = "frame " + std::to_string(watch.game->frame()) + ": " + broken;
+}
+}  // namespace
+
 void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, SoakTally& tally) {
     RandomPlayer player(game, mode, seed);
+    watch = Watch{};
+    watch.game = &game;
+    watch.tally = &tally;
+    ruleWatcher = CheckRulePoint;
     bool wasInGame = appFlags.inGame;
     int lastPhase = phaseState.phase;
     int lastStep = gameState.stepFrame;
@@ -243,13 +395,16 @@ void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, Soak
         if (inGame && !wasInGame && phaseState.phase == lastPhase && phaseState.phase == PhaseLevelStart)
             ++tally.levelsStarted;
         if (inGame && gameState.levelNumber > tally.highestLevel) tally.highestLevel = gameState.levelNumber;
+        const bool newLevel = inGame && (!wasInGame || (phaseState.phase != lastPhase && phaseState.phase == PhaseLevelStart));
+        if (newLevel) watch.exceptions = watch.exceptionsNext = RuleExceptions{};
         if (inGame && gameState.stepFrame == 0) {
             if (lastStep != 0) ++tally.cellTicks;
-            const std::string broken = BrokenPlayInvariant();
+            const std::string broken = tally.fault.empty() ? BrokenPlayInvariant(watch.exceptions) : "";
             if (!broken.empty()) tally.fault = "frame " + std::to_string(game.frame()) + ": " + broken;
         }
         wasInGame = inGame;
         lastPhase = phaseState.phase;
         lastStep = gameState.stepFrame;
     }
+    ruleWatcher = nullptr;
 }

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "playfield/playfield.h"
 #include "tests/game_harness.h"
 
 // Long random play through the real main loop: a player that presses and
 // releases keys at random (from a fixed seed, so a failure replays), starts a
 // new game whenever the menu shows, and checks the rules of the board after
-// every frame that ends between cell ticks.
+// every cell tick, around every capture, and after every frame that ends
+// between cell ticks.
 
 // What a soak run went through.
 struct SoakTally {
@@ -19,12 +21,40 @@ struct SoakTally {
     int levelsCompleted = 0;
     int highestLevel = 0;
     int gameOvers = 0;
+    long captures = 0;
     std::string fault;   // the first broken rule, with its frame; empty while all hold
+};
+
+// Where the rules let movers stand off their own ground for now. A ball's
+// bounce does not test its new direction, and the trail is laid and claimed
+// after the balls have bounced, so a ball may stand on a cell that was not open
+// when the tick that sent it there ended, or on the trail laid on the cell it
+// went to. A capture reopens the claimed cell a ball stands on, beside
+// interior cells or under a bug perhaps. When a ball hit holds the bugs, each
+// goes one more cell along its way untested, possibly onto open ground or the
+// trail; a bug off claimed ground stays adrift until it steps back onto it.
+struct RuleExceptions {
+    bool strayBall[BallSlots] = {};
+    bool strayBug[BugSlots] = {};
+    bool reopened[BoardCellCount] = {};   // until claimed again
 };
 
 // The first rule of the board and the records that does not hold, or "" when
 // all do. Call it between cell ticks (stepFrame 0) while a game is on.
-std::string BrokenPlayInvariant();
+std::string BrokenPlayInvariant(const RuleExceptions& exceptions = {});
+
+// The board and the score as a capture finds them, once the trail is claimed.
+struct CaptureStart {
+    CellCode cells[BoardCellCount];
+    int score;
+};
+CaptureStart StartOfCapture();
+// The first rule of the capture that began at `start` that the records now
+// break, or "" when all hold: the open cells are exactly the regions of cells
+// open at the start that hold a ball (a ball's own cell is open even if it was
+// claimed), and the score rose by 10 for each cell claimed, 200 more when the
+// level is complete.
+std::string BrokenCapture(const CaptureStart& start);
 
 // Plays `frames` more frames of random `mode` games on `game`, which must show
 // the menu or a game of that mode; stops early at the first broken rule.

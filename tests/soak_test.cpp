@@ -1,10 +1,12 @@
-// Random play through the main loop with the rules of the board checked
-// between cell ticks (zorvex-soak runs the same for as long as asked).
+// Random play through the main loop with the rules of the board checked after
+// every cell tick and capture (zorvex-soak runs the same for as long as asked).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/levels.h"
+#include "playfield/capture.h"
 #include "playfield/playfield.h"
 #include "tests/soak_play.h"
 
@@ -39,6 +41,11 @@ TEST(Soak, EveryBrokenRuleIsReported) {
         {"arrow off the board", [] { arrow.x = CellLeft(-1); }, "arrow 0 at pixel 8,18"},
         {"no ball", [] { gameState.ballCount = 0; }, "ballCount 0"},
         {"too many bugs", [] { gameState.bugCount = BugSlots + 1; }, "bugCount 12"},
+        {"ball on claimed ground", [] { PutBall(0, 20, 20, 1, 1), playfield.at(20, 20) = Filled; },
+         "ball 0 on cell code 1 at cell 20,20"},
+        {"bug on open ground", [] { bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20); }, "bug 0 on cell code 0 at cell 20,20"},
+        {"interior beside open ground", [] { playfield.at(1, 1) = Interior; },
+         "interior cell 1,1 beside cell code 0 at cell 1,2"},
         {"negative score", [] { gameState.score = -10; }, "score -10"},
         {"life meter", [] { gameState.lifeMeter = 100; }, "life meter 100"},
     };
@@ -50,6 +57,72 @@ TEST(Soak, EveryBrokenRuleIsReported) {
         ASSERT_EQ(BrokenPlayInvariant(), "");
         c.breakIt();
         EXPECT_EQ(BrokenPlayInvariant().rfind(c.reported, 0), 0u) << c.rule << ": " << BrokenPlayInvariant();
+    }
+}
+
+// What the rules themselves allow, each in its exact condition.
+TEST(Soak, TheRulesOwnExceptionsAreAllowedWhereTheyHold) {
+    const struct {
+        const char* exception;
+        std::function<void(RuleExceptions&)> makeIt;
+    } cases[] = {
+        {"a ball sent onto claimed ground",
+         [](RuleExceptions& e) { PutBall(0, 20, 20, 1, 1), playfield.at(20, 20) = Filled, e.strayBall[0] = true; }},
+        {"a bug carried off claimed ground",
+         [](RuleExceptions& e) { bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20), e.strayBug[0] = true; }},
+        {"a bug on a cell a ball reopened",
+         [](RuleExceptions& e) { bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20), e.reopened[20 * BoardRows + 20] = true; }},
+        {"interior beside cells a ball reopened", [](RuleExceptions& e) {
+             playfield.at(1, 1) = Interior;
+             for (const int cell : {1 * BoardRows + 2, 2 * BoardRows + 1, 2 * BoardRows + 2}) e.reopened[cell] = true;
+         }},
+    };
+    GameHarness game;
+    game.startCampaign();
+    for (const auto& c : cases) {
+        SetUpLevel();
+        RuleExceptions exceptions;
+        c.makeIt(exceptions);
+        EXPECT_EQ(BrokenPlayInvariant(exceptions), "") << c.exception;
+        EXPECT_NE(BrokenPlayInvariant(), "") << c.exception << " is broken without its exception";
+    }
+}
+
+// A capture of the left part of the board, cut off by a wall with every ball
+// to its right, and that capture broken on purpose in each of its rules.
+TEST(Soak, EveryBrokenCaptureIsReported) {
+    const struct {
+        const char* rule;
+        std::function<void(const CaptureStart&)> breakIt;
+        const char* reported;
+    } cases[] = {
+        {"as played", [](const CaptureStart&) {}, ""},
+        {"claims nothing", [](const CaptureStart& start) { std::copy_n(start.cells, BoardCellCount, playfield.cells); },
+         "open cell 1,1 without a ball after a capture"},
+        {"claims the balls' regions", [](const CaptureStart&) { ReplaceCells(Empty, Filled); },
+         "claimed cell 11,1 in a ball's region after a capture"},
+        {"subtracts its points", [](const CaptureStart& start) { gameState.score = 2 * start.score - gameState.score; },
+         "score -2960 after a capture of 296 cells from 0, not 2960"},
+        {"completes the level too soon", [](const CaptureStart&) { EnterPhase(PhaseLevelComplete, 150); },
+         "level complete with"},
+    };
+    GameHarness game;
+    game.startCampaign();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        SetUpLevel();
+        gameState.score = 0;
+        for (int row = 1; row < BoardRows - 1; ++row) playfield.at(10, row) = Filled;
+        for (int i = 0; i < gameState.ballCount; ++i) PutBall(i, 20 + 2 * i, 10, 1, 1);
+        playfield.at(20, 10) = Filled;   // a ball reflected onto claimed ground has its cell reopened
+        const CaptureStart start = StartOfCapture();
+        CaptureAreas();
+        c.breakIt(start);
+        const std::string broken = BrokenCapture(start);
+        if (*c.reported == 0)
+            EXPECT_EQ(broken, "");
+        else
+            EXPECT_EQ(broken.rfind(c.reported, 0), 0u) << broken;
     }
 }
 

@@ -1,6 +1,7 @@
-// "Zorvex.ten": the byte layout, what a damaged or missing file gives, and
-// saving where the directory refuses it.
+// "Zorvex.ten": the byte layout, what a damaged or missing file gives (and
+// that it is kept), and saving where the directory refuses it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,26 +102,81 @@ TEST(HighScoreFile, SaveAndLoadKeepTheTable) {
     EXPECT_EQ(highScoreTable.entries[9].finalScore, 10u);
 }
 
-TEST(HighScoreFile, FileOfWrongLengthIsIgnoredAndRepairedByTheNextSave) {
-    ScratchDirectory play(false);
-    for (size_t length : {size_t{0}, size_t{399}, size_t{401}}) {
-        SCOPED_TRACE(testing::Message() << "length " << length);
-        ResetHighScores();
-        highScoreTable.entries[0] = {"Kept", 900};
-        uint8_t good[HighScoreFileSize];
-        EncodeHighScores(highScoreTable, good);
-        std::vector<uint8_t> bytes(good, good + HighScoreFileSize);
-        bytes.resize(length, 0x7F);
-        WriteFile(HighScoreFileName, bytes);
+TEST(HighScoreFile, AnUnusableFileIsKeptAsideOnceBeforeTheNextSave) {
+    struct Case {
+        const char* what;
+        size_t length;   // of a table file cut or extended to it; 0 with `fifo`
+        bool fifo;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"empty", 0, false, "is not 400 bytes long"},
+        {"one byte short", 399, false, "is not 400 bytes long"},
+        {"one stray byte", 401, false, "is not 400 bytes long"},
+        {"a FIFO", 0, true, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDirectory play(false);
+        WriteFile(HighScoreBackupName, {'o', 'l', 'd'});   // an older one is overwritten
+        std::vector<uint8_t> found;
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(HighScoreFileName, 0644), 0);
+        } else {
+            ResetHighScores();
+            highScoreTable.entries[0] = {"Kept", 900};
+            uint8_t good[HighScoreFileSize];
+            EncodeHighScores(highScoreTable, good);
+            found.assign(good, good + HighScoreFileSize);
+            found.resize(c.length, 0x7F);
+            WriteFile(HighScoreFileName, found);
+        }
 
         LoadHighScores();
         EXPECT_EQ(highScoreTable.entries[0].playerName, "________empty________");
         highScoreTable.entries[1] = {"New", 300};
+        testing::internal::CaptureStderr();
         SaveHighScores();
+        SaveHighScores();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told, std::string("zorvex: the high-score file Zorvex.ten ") + c.told +
+                            "; it was kept as Zorvex.ten.bak and a new table saved in its place\n");
+        if (c.fifo)
+            EXPECT_TRUE(std::filesystem::is_fifo(HighScoreBackupName));
+        else
+            EXPECT_EQ(ReadFile(HighScoreBackupName), found);
         EXPECT_EQ(ReadFile(HighScoreFileName).size(), 400u);
         LoadHighScores();
         EXPECT_EQ(highScoreTable.entries[1].playerName, "New");
     }
+}
+
+TEST(HighScoreFile, AFileThatCannotBeKeptAsideIsNeverReplaced) {
+    ScratchDirectory play(false);
+    WriteFile(HighScoreFileName, std::vector<uint8_t>(401, 'k'));
+    std::filesystem::create_directories(std::string(HighScoreBackupName) + "/full");
+    LoadHighScores();
+    highScoreTable.entries[0] = {"New", 300};
+    testing::internal::CaptureStderr();
+    SaveHighScores();
+    SaveHighScores();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("cannot be kept aside as Zorvex.ten.bak"), std::string::npos) << told;
+    EXPECT_EQ(told.find('\n'), told.size() - 1) << "told once: " << told;
+    EXPECT_EQ(ReadFile(HighScoreFileName), std::vector<uint8_t>(401, 'k'));
+}
+
+TEST(HighScoreFile, TemporariesLeftByAKilledSaveAreRemovedAtStart) {
+    ScratchDirectory play(false);
+    const char* leftovers[] = {"Zorvex.ten.a1B2c3", "Zorvex.ten.XXXXXX"};
+    const char* others[] = {"Zorvex.ten.bak", "Zorvex.ten.a1B2c34", "Zorvex.ten.a1B2c", "Other.ten.a1B2c3"};
+    for (const char* name : leftovers) WriteFile(name, {1});
+    for (const char* name : others) WriteFile(name, {1});
+    std::filesystem::create_directory("Zorvex.ten.dirABC");
+    LoadHighScores();
+    for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    EXPECT_TRUE(std::filesystem::exists("Zorvex.ten.dirABC")) << "only files are removed";
 }
 
 TEST(HighScoreFile, UnwritableDirectoryIsReportedOnceAndKeepsTheTable) {

@@ -1,11 +1,14 @@
 #include "ui/high_score_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/data_file.h"
 
 namespace {
 constexpr int NameFieldSize = 30;
@@ -14,14 +17,45 @@ constexpr int ScoreDigitsOffset = 32;
 // which would wrap to a small score on the next save.
 constexpr uint32_t MaxStoredScore = 255 * 62500 + 249 * 250 + 249;
 
+// Why the table file found at start could not be used, or null when it was
+// used or missing; such a file is kept aside before the first save replaces it.
+const char* unusableTable = nullptr;
+// Set when such a file could not be moved: the table is then never saved over it.
+bool tableInTheWay = false;
+
 // Reads the whole file when it is exactly the table's size.
 bool ReadTableFile(uint8_t (&bytes)[HighScoreFileSize]) {
-    std::FILE* file = std::fopen(HighScoreFileName, "rb");
-    if (!file) return false;
-    const std::size_t got = std::fread(bytes, 1, HighScoreFileSize, file);
-    const bool atEnd = std::fgetc(file) == EOF;
-    std::fclose(file);
-    return got == HighScoreFileSize && atEnd;
+    std::vector<uint8_t> file;
+    const DataFileFault fault = ReadDataFile(HighScoreFileName, HighScoreFileSize, file);
+    unusableTable = nullptr;
+    tableInTheWay = false;
+    if (fault == DataFileMissing) return false;
+    if (fault == DataFileReadOk && file.size() == HighScoreFileSize) {
+        std::memcpy(bytes, file.data(), HighScoreFileSize);
+        return true;
+    }
+    unusableTable = fault == DataFileReadOk || fault == DataFileTooLarge ? "is not 400 bytes long"
+                                                                         : DescribeDataFileFault(fault);
+    return false;
+}
+
+// Moves an unusable table file to HighScoreBackupName and tells the player;
+// false when it is still in the way, so nothing may replace it.
+bool KeepUnusableTableAside() {
+    if (!unusableTable) return true;
+    if (std::rename(HighScoreFileName, HighScoreBackupName) != 0 && errno != ENOENT) {
+        std::fprintf(stderr,
+                     "zorvex: the high-score file %s %s and cannot be kept aside as %s (%s); the new high scores "
+                     "are not saved, and the file stays as it was\n",
+                     HighScoreFileName, unusableTable, HighScoreBackupName, std::strerror(errno));
+        unusableTable = nullptr;
+        tableInTheWay = true;
+        return false;
+    }
+    std::fprintf(stderr, "zorvex: the high-score file %s %s; it was kept as %s and a new table saved in its place\n",
+                 HighScoreFileName, unusableTable, HighScoreBackupName);
+    unusableTable = nullptr;
+    return true;
 }
 }  // namespace
 
@@ -53,6 +87,7 @@ void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable&
 }
 
 void LoadHighScores() {
+    RemoveLeftoverTemporaries(HighScoreFileName);
     uint8_t bytes[HighScoreFileSize];
     if (ReadTableFile(bytes))
         DecodeHighScores(bytes, highScoreTable);
@@ -62,6 +97,7 @@ void LoadHighScores() {
 
 void SaveHighScores() {
     static bool failureReported = false;
+    if (tableInTheWay || !KeepUnusableTableAside()) return;
     uint8_t bytes[HighScoreFileSize];
     EncodeHighScores(highScoreTable, bytes);
     std::string error;

@@ -7,6 +7,8 @@
 // 30 and the score as three base-250 digits at 32..34.
 
 constexpr const char* HighScoreFileName = "Zorvex.ten";
+// Where a table file that exists but cannot be used is kept before the first save replaces it.
+constexpr const char* HighScoreBackupName = "Zorvex.ten.bak";
 constexpr int HighScoreRecordSize = 40;
 constexpr int HighScoreFileSize = HighScorePlaces * HighScoreRecordSize;
 

@@ -1,0 +1,29 @@
+#include "platform/synth_complaints.h"
+
+#include <fluidsynth.h>
+
+#include <cstdio>
+
+std::string SynthComplaints::relay(const char* message) {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (told_.count(message)) return "";
+    if (told_.size() == MaxDistinct) {
+        if (saidTheRestAreDropped_) return "";
+        saidTheRestAreDropped_ = true;
+        return "zorvex: music: further synthesiser messages are not shown";
+    }
+    told_.insert(message);
+    return std::string("zorvex: music: ") + message;
+}
+
+namespace {
+void PrintOnce(int, const char* message, void* complaints) {
+    const std::string line = static_cast<SynthComplaints*>(complaints)->relay(message ? message : "");
+    if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
+}
+}  // namespace
+
+void RelaySynthComplaintsOnce() {
+    static SynthComplaints complaints;
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN}) fluid_set_log_function(level, PrintOnce, &complaints);
+}

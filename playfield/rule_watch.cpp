@@ -1,0 +1,3 @@
+#include "playfield/rule_watch.h"
+
+RuleWatcher ruleWatcher = nullptr;
