@@ -3,14 +3,21 @@
 #include <fluidsynth.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
-// The Debian soundfonts, smallest first.
+// Debian's General MIDI soundfont: the one its alternatives point to (the
+// player's choice among the installed ones), then the two packages by name.
 constexpr const char* SoundfontPaths[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
+
+std::string chosenSoundfont;
+bool chosenSoundfontFailed = false;
 
 class FluidSynth : public MidiSynth {
 public:
@@ -32,10 +39,22 @@ public:
     FluidSynth(const FluidSynth&) = delete;
     FluidSynth& operator=(const FluidSynth&) = delete;
 
-    bool loadSoundfont() {
-        if (!synth_) return false;
-        for (const char* path : SoundfontPaths)
-            if (access(path, R_OK) == 0 && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED) return true;
+    bool loadSoundfont(const char* path) {
+        return synth_ && access(path, R_OK) == 0 && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED;
+    }
+
+    bool loadChosenSoundfont() {
+        if (chosenSoundfont.empty()) {
+            for (const char* path : SoundfontPaths)
+                if (loadSoundfont(path)) return true;
+            return false;
+        }
+        if (loadSoundfont(chosenSoundfont.c_str())) return true;
+        // Said once: the music is off for the whole run.
+        if (!chosenSoundfontFailed)
+            std::fprintf(stderr, "zorvex: cannot load the soundfont %s; playing without music\n",
+                         chosenSoundfont.c_str());
+        chosenSoundfontFailed = true;
         return false;
     }
 
@@ -69,8 +88,13 @@ private:
 };
 }  // namespace
 
+void ChooseSoundfont(const std::string& path) {
+    chosenSoundfont = path;
+    chosenSoundfontFailed = false;
+}
+
 std::unique_ptr<MidiSynth> MakeFluidSynth(int sampleRate) {
     auto synth = std::make_unique<FluidSynth>(sampleRate);
-    if (!synth->loadSoundfont()) return nullptr;
+    if (!synth->loadChosenSoundfont()) return nullptr;
     return synth;
 }
