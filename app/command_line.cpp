@@ -35,7 +35,7 @@ const CommandLineOption Options[] = {
          o.fullScreen = false;
          return true;
      }},
-    {"scale", "N", "draw the window N times the game's 640 x 480 (1 to 16; default: the largest that fits)",
+    {"scale", "N", "scale the window by N (default: the largest that fits)",
      [](CommandLineOptions& o, const char* argument) {
          const char* end = argument + std::strlen(argument);
          int scale = 0;
@@ -46,7 +46,7 @@ const CommandLineOption Options[] = {
      }},
     {"soundfont", "FILE", "play the music with this General MIDI soundfont",
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.soundfontPath, argument); }},
-    {"record", "FILE", "write the keys of this run to FILE, to play them back later",
+    {"record", "FILE", "write a recording of this run to FILE",
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.recordPath, argument); }},
     {"play", "FILE", "play back a recording made with --record",
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playPath, argument); }},

@@ -1,9 +1,11 @@
 #include "platform/fluid_synth.h"
 
 #include <fluidsynth.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,16 @@ constexpr const char* SoundfontPaths[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
+
+// A regular file that starts as a soundfont does ("RIFF", a size, "sfbk"): anything
+// else would only make FluidSynth and its file library fill stderr with complaints.
+bool LooksLikeSoundfont(const char* path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    char head[12] = {};
+    std::ifstream file(path, std::ios::binary);
+    return file.read(head, sizeof head) && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0;
+}
 
 std::string chosenSoundfont;
 bool chosenSoundfontFailed = false;
@@ -40,7 +52,7 @@ public:
     FluidSynth& operator=(const FluidSynth&) = delete;
 
     bool loadSoundfont(const char* path) {
-        return synth_ && access(path, R_OK) == 0 && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED;
+        return synth_ && LooksLikeSoundfont(path) && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED;
     }
 
     bool loadChosenSoundfont() {
