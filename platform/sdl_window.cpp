@@ -64,7 +64,7 @@ SdlWindow::SdlWindow(WindowPlacement placement)
         return;
     }
     if (!HasDesktop()) {
-        error_ = "there is no desktop to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        error_ = "there is no desktop to show the game on (no X11 or Wayland display could be reached)";
         return;
     }
     gamepads_ = std::make_unique<GamepadInput>();
