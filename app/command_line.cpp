@@ -64,6 +64,16 @@ const CommandLineOption* FindOption(std::string_view name) {
 
 std::span<const CommandLineOption> CommandLineOptionTable() { return Options; }
 
+std::string OptionSynopsis(const CommandLineOption& option) {
+    std::string synopsis = "--";
+    synopsis += option.name;
+    if (option.argument) {
+        synopsis += ' ';
+        synopsis += option.argument;
+    }
+    return synopsis;
+}
+
 bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error) {
     const std::string pointer = " (zorvex --help lists the options)";
     for (int i = 1; i < argc; ++i) {
@@ -107,10 +117,12 @@ std::string UsageText() {
                        "Zorvex, an arcade game of area capture: steer the arrow over open ground and\n"
                        "claim every region without a ball.\n\nOptions:\n";
     for (const CommandLineOption& option : Options) {
-        std::string left = "  --" + std::string(option.name);
-        if (option.argument) left += " " + std::string(option.argument);
+        std::string left = "  ";
+        left += OptionSynopsis(option);
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
-        text += left + option.summary + "\n";
+        text += left;
+        text += option.summary;
+        text += '\n';
     }
     text += "\nKeys:\n"
             "  menu: 1 campaign, 2 training, 3 high scores, 4 help, 5 or Esc quit,\n"

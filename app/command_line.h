@@ -26,6 +26,8 @@ struct CommandLineOption {
 
 // Every option `zorvex` takes, in the order --help lists them.
 std::span<const CommandLineOption> CommandLineOptionTable();
+// The option as --help and the manual page show it: "--scale N".
+std::string OptionSynopsis(const CommandLineOption& option);
 
 // Parses argv[1] .. argv[argc - 1] into `options`; false for an unknown option,
 // a missing or unusable argument or a stray word, with `error` saying which in one line.

@@ -122,8 +122,7 @@ ManualPage ReadManualPage() {
 TEST(CommandLine, HelpAndManualPageAgreeWithTheTable) {
     std::map<std::string, std::string> table;
     for (const CommandLineOption& option : CommandLineOptionTable())
-        table["--" + std::string(option.name) + (option.argument ? " " + std::string(option.argument) : "")] =
-            option.summary;
+        table[OptionSynopsis(option)] = option.summary;
     const ManualPage page = ReadManualPage();
     EXPECT_EQ(page.options, table);
     EXPECT_NE(page.title.find("\"zorvex " ZORVEX_VERSION "\""), std::string::npos) << page.title;
