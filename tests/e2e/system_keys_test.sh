@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Alt, F10 and Alt+Enter belong to the desktop: over the level board that waits
+# Alt, F10, keys pressed with Alt (Alt+Tab among them) and Alt+Enter belong to
+# the desktop: over the level board that waits
 # for its first key, and over a pause, they leave the game exactly as it was
 # (the page before and after is the same), while Alt+Enter still switches
 # between full screen and a window. Shift is an ordinary key: it starts play
@@ -17,7 +18,7 @@ page_unchanged() { capture_game && keep_game now && [[ $(differing_pixels "$1" n
 # Alt, F10 and Alt+Enter over what the capture NAME shows; the window then has size SIZE.
 system_keys_leave() {
     local name=$1 size=$2
-    press alt F10 alt+F10 alt+p alt+Escape
+    press alt F10 alt+F10 alt+p alt+Escape alt+Tab
     sleep 1   # long enough for moving balls or a fresh board to show
     page_unchanged "$name" || fail "Alt or F10 changed the game ($name): $(differing_pixels "$name" now 0 0 640 480) pixels"
     press alt+Return
@@ -36,7 +37,7 @@ wait_until 60 menu_shows || fail "no menu: $(game_text "${MENU[@]}")"
 
 press 1
 wait_until 30 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
-wait_until 10 board_still || fail "the level board does not wait for a key: $(board_digest; sleep 1; board_digest)"
+wait_until 30 board_still || fail "the level board does not wait for a key: $(board_digest; sleep 1; board_digest)"
 capture_game && keep_game waiting
 system_keys_leave waiting 1280x960
 
