@@ -93,7 +93,7 @@ TEST(CommandLine, RefusesABadArgumentInOneLineNamingIt) {
 }
 
 // The manual page: its version line, and each entry of its OPTIONS section
-// ("--scale N") with the line that explains it, its roff escapes undone.
+// ("--scale N") with the first line that explains it.
 struct ManualPage {
     std::string title;
     std::map<std::string, std::string> options;
@@ -112,7 +112,10 @@ ManualPage ReadManualPage() {
         if (std::regex_match(line, match, entry)) {
             option = "--" + match[1].str() + (match[2].matched ? " " + match[2].str() : "");
         } else if (!option.empty()) {
-            page.options[option] = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+            // The summary, its roff escapes undone; more sentences may follow it.
+            std::string summary = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+            if (summary.ends_with('.')) summary.pop_back();
+            page.options[option] = summary;
             option.clear();
         }
     }
