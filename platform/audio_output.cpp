@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/fluid_synth.h"
+#include "platform/resampler.h"
 
 AudioOutput* audioOutput = nullptr;
 
@@ -16,6 +17,8 @@ int16_t SampleAt(const PcmFormat& format, const uint8_t* data, size_t frame, int
     if (format.bitsPerSample == 8) return static_cast<int16_t>((sample[0] - 128) * 256);
     return static_cast<int16_t>(sample[0] | sample[1] << 8);
 }
+
+int16_t ToSample(float value) { return static_cast<int16_t>(std::lround(std::clamp(value, -32768.0f, 32767.0f))); }
 }  // namespace
 
 ChannelGains PanGains(int pan) {
@@ -52,26 +55,33 @@ int AudioOutput::createVoice(const PcmFormat& format, uint32_t size) {
 }
 
 bool AudioOutput::fillVoice(int number, const uint8_t* data, uint32_t size) {
+    PcmFormat format;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock_);
+        const Voice* voice = findVoice(number);
+        if (!voice || size > voice->size) return false;
+        format = voice->format;
+    }
+    // Band-limited to the output rate, channel by channel, away from the lock
+    // the audio thread mixes under; mono is spread to both channels.
+    const size_t inFrames = size / format.blockAlign;
+    std::vector<float> sides[2];
+    for (int side = 0; side < format.channels; ++side) {
+        std::vector<float> channel(inFrames);
+        for (size_t frame = 0; frame < inFrames; ++frame) channel[frame] = SampleAt(format, data, frame, side);
+        sides[side] = Resample(channel, format.samplesPerSecond, OutputRate);
+    }
+    const std::vector<float>& right = format.channels == 2 ? sides[1] : sides[0];
+    const size_t outFrames = sides[0].size();
+    std::vector<int16_t> frames(outFrames * 2);
+    for (size_t out = 0; out < outFrames; ++out) {
+        frames[out * 2] = ToSample(sides[0][out]);
+        frames[out * 2 + 1] = ToSample(right[out]);
+    }
     std::lock_guard<std::recursive_mutex> guard(lock_);
     Voice* voice = findVoice(number);
-    if (!voice || size > voice->size) return false;
-    // Resampled to the output rate by linear interpolation, mono spread to both channels.
-    const PcmFormat& format = voice->format;
-    const size_t inFrames = size / format.blockAlign;
-    const size_t outFrames = static_cast<size_t>(uint64_t{inFrames} * OutputRate / format.samplesPerSecond);
-    voice->frames.assign(outFrames * 2, 0);
-    const double step = static_cast<double>(format.samplesPerSecond) / OutputRate;
-    for (size_t out = 0; out < outFrames; ++out) {
-        const double at = out * step;
-        const size_t first = static_cast<size_t>(at);
-        const size_t second = std::min(first + 1, inFrames - 1);
-        const double weight = at - first;
-        for (int side = 0; side < 2; ++side) {
-            const int channel = format.channels == 2 ? side : 0;
-            const double a = SampleAt(format, data, first, channel), b = SampleAt(format, data, second, channel);
-            voice->frames[out * 2 + side] = static_cast<int16_t>(std::lround(a + (b - a) * weight));
-        }
-    }
+    if (!voice) return false;
+    voice->frames = std::move(frames);
     voice->position = outFrames;
     return true;
 }
@@ -133,6 +143,6 @@ void AudioOutput::render(int16_t* out, int frames) {
         }
         voice.position += count;
     }
-    for (size_t i = 0; i < mix_.size(); ++i)
-        out[i] = static_cast<int16_t>(std::lround(std::clamp(mix_[i], -32768.0f, 32767.0f)));
+    limiter_.process(mix_.data(), frames);
+    for (size_t i = 0; i < mix_.size(); ++i) out[i] = ToSample(mix_[i]);
 }

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/midi_stream.h"
+#include "platform/peak_limiter.h"
 
 // The one sound output: a voice per sound effect, panned, and the music stream
-// on a synthesiser, mixed into 16-bit stereo at OutputRate.
+// on a synthesiser, mixed into 16-bit stereo at OutputRate. Each effect is
+// resampled once, band-limited, when it is filled; the sum passes a peak
+// limiter, so a single effect plays at its own level and no sum reaches full scale.
 
 constexpr int OutputRate = 44100;
 // Frames per output buffer: about 23 ms of latency.
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<MidiSynth> synth_;
     std::unique_ptr<MidiStream> stream_;
     std::vector<float> mix_;
+    PeakLimiter limiter_;
 };
 
 // The output the game plays on; null when there is none (then it is silent).

@@ -1,18 +1,37 @@
 #include "platform/fluid_synth.h"
 
 #include <fluidsynth.h>
-#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/synth_complaints.h"
 
 namespace {
-// The Debian soundfonts, smallest first.
+// Debian's General MIDI soundfont: the one its alternatives point to (the
+// player's choice among the installed ones), then the two packages by name.
 constexpr const char* SoundfontPaths[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
+
+// A regular file that starts as a soundfont does ("RIFF", a size, "sfbk"): anything
+// else would only make FluidSynth and its file library fill stderr with complaints.
+bool LooksLikeSoundfont(const char* path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    char head[12] = {};
+    std::ifstream file(path, std::ios::binary);
+    return file.read(head, sizeof head) && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0;
+}
+
+std::string chosenSoundfont;
+bool chosenSoundfontFailed = false;
 
 class FluidSynth : public MidiSynth {
 public:
@@ -34,10 +53,22 @@ public:
     FluidSynth(const FluidSynth&) = delete;
     FluidSynth& operator=(const FluidSynth&) = delete;
 
-    bool loadSoundfont() {
-        if (!synth_) return false;
-        for (const char* path : SoundfontPaths)
-            if (access(path, R_OK) == 0 && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED) return true;
+    bool loadSoundfont(const char* path) {
+        return synth_ && LooksLikeSoundfont(path) && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED;
+    }
+
+    bool loadChosenSoundfont() {
+        if (chosenSoundfont.empty()) {
+            for (const char* path : SoundfontPaths)
+                if (loadSoundfont(path)) return true;
+            return false;
+        }
+        if (loadSoundfont(chosenSoundfont.c_str())) return true;
+        // Said once: the music is off for the whole run.
+        if (!chosenSoundfontFailed)
+            std::fprintf(stderr, "zorvex: cannot load the soundfont %s; playing without music\n",
+                         chosenSoundfont.c_str());
+        chosenSoundfontFailed = true;
         return false;
     }
 
@@ -71,9 +102,14 @@ private:
 };
 }  // namespace
 
+void ChooseSoundfont(const std::string& path) {
+    chosenSoundfont = path;
+    chosenSoundfontFailed = false;
+}
+
 std::unique_ptr<MidiSynth> MakeFluidSynth(int sampleRate) {
     RelaySynthComplaintsOnce();
     auto synth = std::make_unique<FluidSynth>(sampleRate);
-    if (!synth->loadSoundfont()) return nullptr;
+    if (!synth->loadChosenSoundfont()) return nullptr;
     return synth;
 }

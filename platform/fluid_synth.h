@@ -1,8 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/midi_stream.h"
 
-// FluidSynth with the General MIDI soundfont at its Debian path, rendering at
-// `sampleRate`; null when no soundfont is installed or it cannot be loaded.
+// The soundfont the music is to be played with; empty (the default) looks for
+// Debian's General MIDI soundfont at its usual paths. A chosen soundfont that
+// cannot be loaded is named once on stderr, and the music stays off.
+void ChooseSoundfont(const std::string& path);
+
+// FluidSynth with the chosen soundfont, rendering at `sampleRate`; null when
+// there is no soundfont or it cannot be loaded.
 std::unique_ptr<MidiSynth> MakeFluidSynth(int sampleRate);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/desktop.h"
 #include "platform/keys.h"
 #include "platform/page_conversion.h"
 #include "resources/builtin_pictures.h"
@@ -56,16 +57,22 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
     }
 }
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(WindowPlacement placement)
+    : fullScreen_(placement.fullScreen), windowScale_(placement.scale) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
+        return;
+    }
+    if (!HasDesktop()) {
+        error_ = "there is no desktop to show the game on (no X11 or Wayland display could be reached)";
         return;
     }
     gamepads_ = std::make_unique<GamepadInput>();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    window_ = SDL_CreateWindow("Zorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PageWidth, PageHeight,
-                               SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+    const SDL_Rect bounds = WindowBounds(0, windowScale_);
+    window_ = SDL_CreateWindow("Zorvex", bounds.x, bounds.y, bounds.w, bounds.h,
+                               SDL_WINDOW_RESIZABLE | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         error_ = SDL_GetError();
         return;
@@ -115,8 +122,9 @@ void SdlWindow::toggleFullScreen() {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(window_, 0);
-        SDL_SetWindowSize(window_, PageWidth, PageHeight);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        const SDL_Rect bounds = WindowBounds(SDL_GetWindowDisplayIndex(window_), windowScale_);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
     }
 }
 
@@ -134,6 +142,8 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
             if (down && !sdlEvent.key.repeat) toggleFullScreen();
             break;
         }
+        // A release always passes: it only lets go of a steering key held before Alt went down.
+        if (down && IsSystemKeyPress(sym)) break;
         events_.push_back(Event{down ? EventKeyDown : EventKeyUp, VirtualKeyFromSdl(sym.sym, sym.scancode), false});
         break;
     }

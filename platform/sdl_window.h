@@ -13,12 +13,19 @@
 // game does not use.
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode);
 
+// How the window starts: full screen, or a window of the page at a whole
+// scale (0: the largest that fits the desktop).
+struct WindowPlacement {
+    bool fullScreen = true;
+    int scale = 0;
+};
+
 // The real window: desktop full-screen (Alt+Enter toggles a resizable window),
 // the 640 x 480 page scaled by the largest whole factor that fits, centred on
 // black, and a steady 60 Hz clock of its own whatever the monitor's rate.
 class SdlWindow : public Window {
 public:
-    SdlWindow();
+    explicit SdlWindow(WindowPlacement placement = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -51,6 +58,7 @@ private:
     std::unique_ptr<GamepadInput> gamepads_;   // made after SDL starts, gone before it stops
     bool active_ = true;
     bool fullScreen_ = true;
+    int windowScale_ = 0;   // the scale asked for the window; 0 fits the desktop
     bool surfacesLost_ = false;
     uint64_t clockStart_ = 0;   // performance-counter value of tick 0
     uint64_t ticks_ = 0;        // ticks since clockStart_

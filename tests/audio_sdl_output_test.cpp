@@ -35,9 +35,11 @@ TEST(SdlAudioOutput, AnEffectAtColumnZeroSoundsLouderOnTheLeft) {
         audioOutput = &output;
         appFlags.soundAvailable = LoadSoundEffects();
         ASSERT_TRUE(appFlags.soundAvailable);
+        // The disk driver plays in real time, silence while the effects load: wait
+        // until the effect has been written out after what was there when it started.
+        const uintmax_t wanted =
+            std::filesystem::file_size("recording.raw") + uintmax_t{EffectFrames} * 4 + 4 * OutputBufferFrames * 4;
         PlaySoundEffect(SoundGameOver, 0);
-        // The disk driver plays in real time: wait until the effect has been written out.
-        const uintmax_t wanted = uintmax_t{EffectFrames} * 4 + 4 * OutputBufferFrames * 4;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::filesystem::file_size("recording.raw") < wanted && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

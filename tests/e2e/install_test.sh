@@ -30,10 +30,18 @@ icon="$prefix/share/icons/hicolor/32x32/apps/zorvex.png"
 # Index 0 around the arrow and the ball is the colour key: transparent.
 [[ $(convert "$icon" -format '%[fx:p{0,31}.a]' info:) == 0 ]] || fail "the icon's background is not transparent"
 
+page="$prefix/share/man/man6/zorvex.6"
+cmp -s "$page" "$(dirname "$0")/../../install/zorvex.6" || fail "no manual page in share/man/man6/"
+if command -v groff >/dev/null; then
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [[ -z "$warnings" ]] || fail "the manual page has roff faults: $warnings"
+fi
+
 # The launcher, started anywhere, plays in the play directory of $HOME.
 export HOME="$E2E_TMP/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME" "$E2E_TMP/elsewhere"
+[[ $("$prefix/bin/zorvex" --version) =~ ^zorvex\ [0-9] ]] || fail "the launcher does not pass its options on"
 play="$HOME/.local/share/zorvex"
 ZORVEX_BIN="$prefix/bin/zorvex"
 start_desktop

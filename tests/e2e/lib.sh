@@ -1,9 +1,11 @@
 # Shared helpers for the tests that drive the real game window under Xvfb.
 # Source it from a test script; it cleans up every process it starts.
 #
-#   start_desktop                 Xvfb (1280 x 1024) with openbox; sets DISPLAY
+#   start_desktop [WxH]           Xvfb (1280x1024 unless given) with openbox; sets DISPLAY
 #   make_play_dir DIR             a play directory holding copies of the data files of $DATA_DIR
-#   start_game DIR [ENV...]       runs zorvex in DIR, stderr to $E2E_TMP/zorvex.err; sets GAME_PID
+#   start_game DIR [ENV...] [-- ARG...]
+#                                 runs zorvex in DIR with those arguments, stderr to
+#                                 $E2E_TMP/zorvex.err; sets GAME_PID
 #   wait_for_window               waits until the game window is mapped; sets GAME_WINDOW
 #   press KEY...                  xdotool key names, e.g. 1 Escape Right
 #   hold KEY SECONDS              holds a key down for a while
@@ -63,7 +65,7 @@ wait_until() {
 start_desktop() {
     local attempt
     for attempt in 1 2 3; do
-        try_desktop && return 0
+        try_desktop "${1:-1280x1024}" && return 0
         echo "desktop attempt $attempt failed: $(tail -n 1 "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>&1)" >&2
     done
     fail "no desktop came up: $(cat "$E2E_TMP/xvfb.log" "$E2E_TMP/openbox.log" 2>&1)"
@@ -74,14 +76,14 @@ start_desktop() {
 # starts go one at a time (under a lock every test shares), and a desktop that
 # does not come up is torn down for another attempt.
 try_desktop() {
-    local xvfb wm up=1
+    local size=$1 xvfb wm up=1
     exec {lock_fd}>"${TMPDIR:-/tmp}/zorvex-e2e-xvfb.lock"
     flock -w 120 "$lock_fd"
     : >"$E2E_TMP/display"
     exec {display_fd}>"$E2E_TMP/display"
     # -noreset: without it the server resets whenever its last client leaves,
     # and a client connecting during that reset is turned away.
-    Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$display_fd" -noreset -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     xvfb=$!
     E2E_PIDS+=("$xvfb")
     exec {display_fd}>&-
@@ -117,9 +119,14 @@ make_play_dir() {
 }
 
 start_game() {
-    local dir=$1
+    local dir=$1 settings=()
     shift
-    (cd "$dir" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" "$ZORVEX_BIN") \
+    while (($# > 0)) && [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    (($# > 0)) && shift
+    (cd "$dir" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "${settings[@]}" "$ZORVEX_BIN" "$@") \
         2>"$E2E_TMP/zorvex.err" &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")

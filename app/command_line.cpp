@@ -1,0 +1,138 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// A larger window than any desktop has is surely a typing slip.
+constexpr int MaxScale = 16;
+
+bool KeepPath(std::string& path, const char* argument) {
+    if (!*argument) return false;
+    path = argument;
+    return true;
+}
+
+const CommandLineOption Options[] = {
+    {"help", nullptr, "show this help and exit",
+     [](CommandLineOptions& o, const char*) {
+         o.help = true;
+         return true;
+     }},
+    {"version", nullptr, "show the version and exit",
+     [](CommandLineOptions& o, const char*) {
+         o.version = true;
+         return true;
+     }},
+    {"fullscreen", nullptr, "play on the whole screen (the default)",
+     [](CommandLineOptions& o, const char*) {
+         o.fullScreen = true;
+         return true;
+     }},
+    {"window", nullptr, "play in a window",
+     [](CommandLineOptions& o, const char*) {
+         o.fullScreen = false;
+         return true;
+     }},
+    {"scale", "N", "scale the window by N (default: the largest that fits)",
+     [](CommandLineOptions& o, const char* argument) {
+         const char* end = argument + std::strlen(argument);
+         int scale = 0;
+         const auto [last, failure] = std::from_chars(argument, end, scale);
+         if (failure != std::errc{} || last != end || scale < 1 || scale > MaxScale) return false;
+         o.scale = scale;
+         return true;
+     }},
+    {"soundfont", "FILE", "play the music with this General MIDI soundfont",
+     [](CommandLineOptions& o, const char* argument) { return KeepPath(o.soundfontPath, argument); }},
+    {"record", "FILE", "write a recording of this run to FILE",
+     [](CommandLineOptions& o, const char* argument) { return KeepPath(o.recordPath, argument); }},
+    {"play", "FILE", "play back a recording made with --record",
+     [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playPath, argument); }},
+};
+
+const CommandLineOption* FindOption(std::string_view name) {
+    for (const CommandLineOption& option : Options)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const CommandLineOption> CommandLineOptionTable() { return Options; }
+
+std::string OptionSynopsis(const CommandLineOption& option) {
+    std::string synopsis = "--";
+    synopsis += option.name;
+    if (option.argument) {
+        synopsis += ' ';
+        synopsis += option.argument;
+    }
+    return synopsis;
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error) {
+    const std::string pointer = " (zorvex --help lists the options)";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (!word.starts_with("--")) {
+            error = "unexpected argument '" + std::string(word) + "'" + pointer;
+            return false;
+        }
+        const size_t equals = word.find('=');
+        const std::string_view name = word.substr(2, equals == word.npos ? word.npos : equals - 2);
+        const CommandLineOption* option = FindOption(name);
+        if (!option) {
+            error = "unknown option '--" + std::string(name) + "'" + pointer;
+            return false;
+        }
+        const std::string flag = "--" + std::string(name);
+        std::string argument;
+        if (option->argument) {
+            if (equals != word.npos)
+                argument = word.substr(equals + 1);
+            else if (i + 1 < argc)
+                argument = argv[++i];
+            else {
+                error = "option '" + flag + "' needs " + option->argument + pointer;
+                return false;
+            }
+        } else if (equals != word.npos) {
+            error = "option '" + flag + "' takes no argument" + pointer;
+            return false;
+        }
+        if (!option->apply(options, argument.c_str())) {
+            error = "option '" + flag + "' cannot use '" + argument + "'" + pointer;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string UsageText() {
+    std::string text = "Usage: zorvex [OPTION]...\n"
+                       "Zorvex, an arcade game of area capture: steer the arrow over open ground and\n"
+                       "claim every region without a ball.\n\nOptions:\n";
+    for (const CommandLineOption& option : Options) {
+        std::string left = "  ";
+        left += OptionSynopsis(option);
+        left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+        text += left;
+        text += option.summary;
+        text += '\n';
+    }
+    text += "\nKeys:\n"
+            "  menu: 1 campaign, 2 training, 3 high scores, 4 help, 5 or Esc quit,\n"
+            "        M music on/off, S sound on/off\n"
+            "  game: arrow keys or keypad 2 4 6 8 steer, P pauses (any key resumes),\n"
+            "        Esc then Y leaves the game, S sound on/off\n"
+            "  Alt+Enter switches between full screen and a window.\n"
+            "\nThe game reads its data files from the current directory and keeps its\n"
+            "high scores there in Zorvex.ten.\n";
+    return text;
+}
+
+std::string VersionText() { return std::string("zorvex ") + ZORVEX_VERSION + "\n"; }

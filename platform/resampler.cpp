@@ -1,0 +1,86 @@
+#include "platform/resampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+// Filter taps on each side at the lower rate: with the window below, images
+// and aliases fall more than 80 dB below the sound.
+constexpr int HalfTaps = 32;
+constexpr double KaiserBeta = 8.6;
+// The filter's middle point as a fraction of the lower rate's half, so that its
+// transition (about 0.086 of the lower rate wide) ends there: from 22,050 Hz
+// the sound passes up to about 9 kHz and nothing passes above 11 kHz.
+constexpr double CutoffFraction = 0.91;
+// The filter is tabulated at this many points between two input samples and interpolated between them.
+constexpr int Phases = 256;
+
+double BesselI0(double x) {
+    double sum = 1, term = 1;
+    for (int k = 1; k < 40 && term > sum * 1e-12; ++k) {
+        term *= (x / (2 * k)) * (x / (2 * k));
+        sum += term;
+    }
+    return sum;
+}
+
+// The filter's weights: row p, tap j is the weight of the input sample j - half + 1
+// after the one at or before the wanted time, for a time p / Phases past it.
+struct FilterTable {
+    int half = 0;   // taps on each side
+    std::vector<double> weights;   // (Phases + 1) rows of 2 * half taps
+    const double* row(int phase) const { return weights.data() + static_cast<size_t>(phase) * 2 * half; }
+};
+
+FilterTable MakeFilter(double step) {
+    // Going down in rate the filter narrows to the output's half, and widens to keep its sharpness.
+    const double stretch = std::max(1.0, step);
+    const double cutoff = 0.5 * CutoffFraction / stretch;   // in cycles per input sample
+    FilterTable table;
+    table.half = static_cast<int>(std::ceil(HalfTaps * stretch));
+    table.weights.resize(static_cast<size_t>(Phases + 1) * 2 * table.half);
+    const double span = table.half;
+    for (int phase = 0; phase <= Phases; ++phase) {
+        for (int tap = 0; tap < 2 * table.half; ++tap) {
+            const double distance = static_cast<double>(phase) / Phases - (tap - table.half + 1);
+            const double x = 2 * cutoff * distance;
+            const double sinc = x == 0 ? 1 : std::sin(M_PI * x) / (M_PI * x);
+            const double edge = distance / span;
+            const double window = std::abs(edge) >= 1 ? 0 : BesselI0(KaiserBeta * std::sqrt(1 - edge * edge)) /
+                                                                 BesselI0(KaiserBeta);
+            table.weights[static_cast<size_t>(phase) * 2 * table.half + tap] = sinc * window;
+        }
+    }
+    return table;
+}
+}  // namespace
+
+std::vector<float> Resample(const std::vector<float>& samples, unsigned inRate, unsigned outRate) {
+    if (samples.empty() || inRate == 0 || outRate == 0) return {};
+    const size_t outCount = static_cast<size_t>(uint64_t{samples.size()} * outRate / inRate);
+    std::vector<float> out(outCount);
+    const double step = static_cast<double>(inRate) / outRate;
+    const FilterTable filter = MakeFilter(step);
+    const auto last = static_cast<int64_t>(samples.size()) - 1;
+    for (size_t n = 0; n < outCount; ++n) {
+        // The time of output sample n, in input samples: exact for whole ratios such as 22,050 to 44,100.
+        const uint64_t scaled = uint64_t{n} * inRate;
+        const auto before = static_cast<int64_t>(scaled / outRate);
+        const double position = static_cast<double>(scaled % outRate) / outRate * Phases;
+        const int phase = static_cast<int>(position);
+        const double blend = position - phase;
+        const double* lower = filter.row(phase);
+        const double* upper = filter.row(std::min(phase + 1, Phases));
+        double sum = 0, total = 0;
+        for (int tap = 0; tap < 2 * filter.half; ++tap) {
+            const double weight = lower[tap] + (upper[tap] - lower[tap]) * blend;
+            const int64_t at = std::clamp<int64_t>(before + tap - filter.half + 1, 0, last);
+            sum += weight * samples[static_cast<size_t>(at)];
+            total += weight;
+        }
+        // Scaled so the weights add up to one: a steady level passes unchanged.
+        out[n] = static_cast<float>(sum / total);
+    }
+    return out;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# `zorvex --window` on a 1920 x 1080 desktop opens a window of the page at
+# twice its size, centred; a soundfont that cannot be loaded is named in one
+# line on stderr while the menu shows, and the game plays on without music.
+set -u
+ZORVEX_BIN=$1
+DATA_DIR=$2
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/journey_lib.sh"
+
+make_play_directory
+start_desktop 1920x1080
+missing="$E2E_TMP/no such soundfont.sf2"
+start_game "$PLAY" -- --window --soundfont "$missing"
+wait_for_window
+window_size() { xdotool getwindowgeometry "$GAME_WINDOW" | awk '/Geometry:/ { print $2 }'; }
+has_size() { [[ $(window_size) == "$1" ]]; }
+wait_until 30 has_size 1280x960 || fail "the window is $(window_size), not 1280x960"
+read -r x y < <(xwininfo -id "$GAME_WINDOW" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+# The window manager's frame moves the inside of the window a little.
+((x > 280 && x < 360 && y > 20 && y < 100)) || fail "the window is not centred: it starts at $x,$y"
+wait_until 60 menu_shows || fail "no menu: $(game_text "${MENU[@]}")"
+
+[[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "expected one line on stderr about the soundfont"
+grep -qF "$missing" "$E2E_TMP/zorvex.err" || fail "the message does not name the soundfont"
+echo "stderr: $(cat "$E2E_TMP/zorvex.err")"
+
+wmctrl -c Zorvex
+wait_for_exit 30 || fail "the game did not end after its window was closed"
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after closing the window"
+echo "window options test passed"
