@@ -30,8 +30,7 @@ int RunReplayScript(const ReplayScript& script, ReplayWindow& window) {
     window.finishFrame();
     gameWindow = outer;
     window.onFrameDone = nullptr;
-    if (status != 0) return status;
-    if (!ended) std::printf("%s\n", GameDigest(window.loopFrames()).c_str());
+    if (status == 0 && !ended) std::printf("%s\n", GameDigest(window.loopFrames()).c_str());
     std::fflush(stdout);
-    return 0;
+    return status;
 }

@@ -3,7 +3,8 @@
 #
 #   start_desktop                 Xvfb (1280 x 1024) with openbox; sets DISPLAY
 #   make_play_dir DIR             a play directory holding copies of the data files of $DATA_DIR
-#   start_game DIR [ENV...]       runs zorvex in DIR, stderr to $E2E_TMP/zorvex.err; sets GAME_PID
+#   start_game DIR [ENV...] [-- ARGS...]
+#                                 runs zorvex ARGS in DIR, stderr to $E2E_TMP/zorvex.err; sets GAME_PID
 #   wait_for_window               waits until the game window is mapped; sets GAME_WINDOW
 #   press KEY...                  xdotool key names, e.g. 1 Escape Right
 #   hold KEY SECONDS              holds a key down for a while
@@ -117,9 +118,14 @@ make_play_dir() {
 }
 
 start_game() {
-    local dir=$1
+    local dir=$1 settings=()
     shift
-    (cd "$dir" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" "$ZORVEX_BIN") \
+    while (($#)) && [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    (($#)) && shift
+    (cd "$dir" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "${settings[@]}" "$ZORVEX_BIN" "$@") \
         2>"$E2E_TMP/zorvex.err" &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
