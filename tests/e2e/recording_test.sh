@@ -16,7 +16,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey_lib.sh"
 
 SCRIPT="$E2E_TMP/game.txt"
-focused_elsewhere() { [[ $(xdotool getwindowfocus) != "$GAME_WINDOW" ]]; }
 recorded() { grep -q -- "$1" "$SCRIPT"; }
 
 play_campaign() {
@@ -30,12 +29,8 @@ play_campaign() {
     wait_until 30 board_still || fail "P did not pause"
     press a
     hold Down 0.5
-    press Escape y
-    wait_until 30 menu_shows || fail "Esc and Y did not return to the menu"
-    press F3
-    wait_until 30 screen_shows "empty" || fail "F3 did not open Top Ten: $(game_text 0 0 640 480)"
-    press Return
-    wait_until 30 menu_shows || fail "the menu did not come back after Top Ten"
+    leave_game
+    see_top_ten
     press 5
     wait_until 30 screen_shows "Quit" || fail "5 did not ask whether to quit"
     press n
@@ -54,13 +49,7 @@ play_training() {
     wait_until 30 status_shows "TRAINING" || fail "no training game: $(game_text "${STATUS[@]}")"
     press Down
     hold Right 0.6
-    xmessage -geometry 200x60+1000+900 "elsewhere" 2>/dev/null &
-    E2E_PIDS+=("$!")
-    wait_until 30 focused_elsewhere || xdotool search --name '^xmessage$' windowactivate --sync >/dev/null 2>&1
-    wait_until 30 focused_elsewhere || fail "the other window did not take the focus"
-    wait_until 30 board_still || fail "the game ran on without the focus"
-    xdotool windowactivate --sync "$GAME_WINDOW"
-    wait_until 30 board_moves || fail "play did not go on when the focus came back"
+    switch_away_and_back
     hold Left 0.5
     # What was played is in the file while the game still runs.
     wait_until 10 recorded "activate on" || fail "the focus switch is not in the file yet: $(tail -n 3 "$SCRIPT")"
@@ -82,8 +71,10 @@ frames=${BASH_REMATCH[1]}
 digest=$(tail -n 1 "$SCRIPT")
 [[ $digest == "# digest frame=$frames "* ]] || fail "no digest of frame $frames: $digest"
 digest=${digest#\# digest }
-echo "recorded $frames frames in $(wc -l <"$SCRIPT") lines, $(stat -c %s "$SCRIPT") bytes:" \
-    "$(($(stat -c %s "$SCRIPT") * 3600 / frames)) bytes a minute of play"
+events=$(grep -c '^[0-9]' "$SCRIPT")
+event_bytes=$(grep '^[0-9]' "$SCRIPT" | wc -c)
+echo "recorded $frames frames, $(stat -c %s "$SCRIPT") bytes: $events events in $event_bytes bytes," \
+    "$((event_bytes * 3600 / frames)) bytes a minute of play"
 
 REPLAY="$E2E_TMP/replay"
 make_play_dir "$REPLAY"
