@@ -137,6 +137,7 @@ int Recording::run(Window& window, DialogHost& dialogs) {
     recordingWindow.finish();
     gameWindow = outerWindow;
     dialogHost = outerDialogs;
-    if (!file_.good()) std::fprintf(stderr, "zorvex: the recording %s is incomplete: %s\n", path_.c_str(), file_.error().c_str());
+    if (!file_.good())
+        std::fprintf(stderr, "zorvex: the recording %s is incomplete: %s\n", path_.c_str(), file_.error().c_str());
     return status;
 }
