@@ -14,6 +14,7 @@
 #include "app/replay_run.h"
 #include "game/game_state.h"
 #include "platform/headless_dialog_host.h"
+#include "platform/journal_file.h"
 #include "platform/keys.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/game_harness.h"
@@ -207,4 +208,20 @@ TEST_F(Recorded, APlaybackShowsEveryFrameOnTheViewerUntilItsEscKey) {
     EXPECT_EQ(stopped.framesPresented(), 99) << "the 100th page was not shown";
 }
 
+TEST(JournalFile, SaysWhyItCannotBeMadeOrWritten) {
+    ScratchDirectory scratch(false);
+    struct Case { std::string path; bool opens; const char* error; };
+    const Case cases[] = {
+        {(scratch.path() / "missing" / "game.txt").string(), false, "No such file or directory"},
+        {"/dev/full", true, "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        JournalFile file(c.path.c_str());
+        EXPECT_EQ(file.isOpen(), c.opens);
+        file.writeLine("1 down 1");
+        EXPECT_FALSE(file.good());
+        EXPECT_EQ(file.error(), c.error);
+    }
+}
 }  // namespace
