@@ -1,7 +1,9 @@
 #include "app/replay_script.h"
 
 #include <sstream>
+#include <vector>
 
+#include "platform/data_file.h"
 #include "platform/keys.h"
 
 namespace {
@@ -57,6 +59,11 @@ bool ParseLine(const std::string& line, ReplayScript& script) {
         script.training.push_back(answer);
         return true;
     }
+    if (words[0] == "quit") {
+        if (words.size() != 2 || (words[1] != "yes" && words[1] != "no")) return false;
+        script.quitAnswers.push_back(words[1] == "yes");
+        return true;
+    }
     int frame = 0;
     if (words[0] == "end") {
         if (words.size() != 2 || !ReadFrame(words[1], frame)) return false;
@@ -103,4 +110,31 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
         }
     }
     return true;
+}
+
+bool LoadReplayScript(const char* path, ReplayScript& script, std::string& error) {
+    std::vector<uint8_t> text;
+    const DataFileFault fault = ReadDataFile(path, MaxReplayScriptBytes, text);
+    if (fault != DataFileReadOk) {
+        error = std::string("the script ") + path + " " + DescribeDataFileFault(fault);
+        return false;
+    }
+    if (!ParseReplayScript(std::string(text.begin(), text.end()), script, error)) {
+        error = std::string(path) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+std::string EventLine(int frame, const Event& event) {
+    std::string line = std::to_string(frame);
+    if (event.kind == EventActivate) return line + (event.active ? " activate on" : " activate off");
+    const char* name = NameOfKey(event.key);
+    return line + (event.kind == EventKeyDown ? " down " : " up ") + (name ? name : "Other");
+}
+
+std::string TrainingLine(const TrainingAnswer& answer) {
+    if (!answer.ok) return "train cancel";
+    return "train " + std::to_string(answer.ballsChoice) + " " + std::to_string(answer.bugsChoice) + " " +
+           std::to_string(answer.clearBlocksChoice);
 }

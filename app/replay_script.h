@@ -11,6 +11,7 @@
 //   train BALLS BUGS CLEAR      the next Training Options dialog closes with OK
 //   train cancel                ... or with CANCEL
 //   name TEXT                   the name the next name entry returns
+//   quit yes | quit no          how the next quit question is answered
 //   F print                     print the digest after frame F
 //   end F                       run to frame F, print the digest and stop
 struct ReplayScript {
@@ -24,6 +25,7 @@ struct ReplayScript {
     int lastFrame = 0;      // the latest frame any line names
     std::vector<TrainingAnswer> training;
     std::vector<std::string> names;
+    std::vector<bool> quitAnswers;   // true: Yes
 };
 
 // The longest script read: hours of recorded play are a few megabytes.
@@ -35,3 +37,10 @@ int KeyFromName(const std::string& name);
 const char* NameOfKey(int key);
 // Reads `text`; on a bad line, false with `error` naming the line.
 bool ParseReplayScript(const std::string& text, ReplayScript& script, std::string& error);
+// Reads the script file at `path`; false with `error` naming the file and the line.
+bool LoadReplayScript(const char* path, ReplayScript& script, std::string& error);
+
+// The lines a script gives a key or focus event before `frame`, and a Training
+// Options answer.
+std::string EventLine(int frame, const Event& event);
+std::string TrainingLine(const TrainingAnswer& answer);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_state.h"
+#include "platform/keys.h"
 
 void ReplayWindow::deliverBefore(int frame, Event event) {
     auto later = std::upper_bound(events_.begin(), events_.end(), frame,
@@ -26,6 +27,7 @@ bool ReplayWindow::takeEvent(Event& event) {
     // The main loop looks for an event at the start of every pass, so the
     // frame of the pass before has run in full.
     finishFrame();
+    if (viewer_) watchViewer();
     if (closing_) {
         closing_ = false;
         event = Event{EventClose, 0, false};
@@ -50,4 +52,20 @@ void ReplayWindow::waitForEvent() {
         closing_ = true;
     else
         skipAhead_ = true;
+}
+
+bool ReplayWindow::present(const uint8_t* page, const Rgb* palette) {
+    const bool kept = HeadlessWindow::present(page, palette);
+    return viewer_ ? viewer_->present(page, palette) : kept;
+}
+
+bool ReplayWindow::takeSurfaceLoss() {
+    const bool lost = HeadlessWindow::takeSurfaceLoss();
+    const bool viewerLost = viewer_ && viewer_->takeSurfaceLoss();
+    return lost || viewerLost;
+}
+
+void ReplayWindow::watchViewer() {
+    for (Event event; viewer_->takeEvent(event);)
+        if (event.kind == EventClose || (event.kind == EventKeyDown && event.key == VkEscape)) closing_ = true;
 }

@@ -12,6 +12,11 @@
 // once, and with none left the window closes.
 class ReplayWindow : public HeadlessWindow {
 public:
+    // Shows every page on `viewer` as well, at the viewer's pace, and takes its
+    // surface losses; closing the viewer or pressing Esc there stops the
+    // replay, and its other events are ignored.
+    void showOn(Window* viewer) { viewer_ = viewer; }
+
     void deliverBefore(int frame, Event event);
     // The frames the main loop has started so far.
     int loopFrames() const { return loopFrames_; }
@@ -25,6 +30,8 @@ public:
     bool hasEvent() override;
     bool takeEvent(Event& event) override;
     void waitForEvent() override;
+    bool present(const uint8_t* page, const Rgb* palette) override;
+    bool takeSurfaceLoss() override;
 
 private:
     struct Scheduled {
@@ -32,10 +39,12 @@ private:
         Event event;
     };
     bool due() const;
+    void watchViewer();
 
     std::deque<Scheduled> events_;
     bool skipAhead_ = false;
     bool frameRunning_ = false;
     bool closing_ = false;
     int loopFrames_ = 0;
+    Window* viewer_ = nullptr;
 };

@@ -129,6 +129,11 @@ void Activate(bool active) {
 
 }  // namespace
 
+int KeyForTables(int key) {
+    if (key != VkPadConfirm) return key;
+    return appFlags.inGame ? VkY : Vk1;
+}
+
 bool MainWindowProc(const Event& event) {
     switch (event.kind) {
     case EventClose:
@@ -136,9 +141,7 @@ bool MainWindowProc(const Event& event) {
         return false;
     case EventActivate: Activate(event.active); return true;
     case EventKeyDown: {
-        // A game controller's confirm button answers the exit question in a game and starts a campaign in the menu.
-        int key = event.key;
-        if (key == VkPadConfirm) key = appFlags.inGame ? VkY : Vk1;
+        const int key = KeyForTables(event.key);
         if (appFlags.inGame)
             GameKeyDown(key);
         else

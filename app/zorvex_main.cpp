@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/command_line.h"
+#include "app/playback.h"
+#include "app/recording.h"
 #include "app/shell.h"
 #include "platform/fluid_synth.h"
 #include "platform/imgui_dialog_host.h"
@@ -18,7 +21,23 @@ int main(int argc, char** argv) {
         std::fputs(options.help ? UsageText().c_str() : VersionText().c_str(), stdout);
         return 0;
     }
-    // options.recordPath and options.playPath are for the recording and its playback.
+    if (!options.recordPath.empty() && !options.playPath.empty()) {
+        std::fprintf(stderr, "zorvex: --record and --play cannot be used together; see zorvex --help\n");
+        return 2;
+    }
+    // A script or a recording file that cannot be had is said before any window opens.
+    ReplayScript script;
+    if (!options.playPath.empty() && !ReadPlaybackScript(options.playPath.c_str(), script)) return 2;
+    std::unique_ptr<Recording> recording;
+    if (!options.recordPath.empty()) {
+        recording = std::make_unique<Recording>(options.recordPath.c_str(), ZORVEX_VERSION);
+        if (!recording->isOpen()) {
+            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", options.recordPath.c_str(),
+                         recording->error().c_str());
+            return 2;
+        }
+    }
+
     SdlWindow window(WindowPlacement{options.fullScreen, options.scale});
     if (!window.isOpen()) {
         std::fprintf(stderr, "zorvex: cannot open the game window: %s\n", window.error());
@@ -34,7 +53,13 @@ int main(int argc, char** argv) {
         audioOutput = &audio;
     else
         std::fprintf(stderr, "zorvex: no sound: %s\n", audio.error());
-    const int status = RunZorvex();
+    int status;
+    if (!options.playPath.empty())
+        status = PlayBack(script, window);
+    else if (recording)
+        status = recording->run(window, dialogs);
+    else
+        status = RunZorvex();
     audioOutput = nullptr;
     dialogHost = nullptr;
     gameWindow = nullptr;

@@ -24,13 +24,20 @@ int AnswerNameEntry(Dialog& dialog) {
     if (!scriptedDialogs.names.empty()) scriptedDialogs.names.pop_front();
     return CommandOk;
 }
+
+int AnswerQuitQuestion() {
+    if (scriptedDialogs.quitAnswers.empty()) return CommandYes;
+    const bool yes = scriptedDialogs.quitAnswers.front();
+    scriptedDialogs.quitAnswers.pop_front();
+    return yes ? CommandYes : CommandNo;
+}
 }  // namespace
 
 void HeadlessDialogHost::runModal(Dialog& dialog) {
     switch (dialog.layout->id) {
     case TrainingOptionsDialog: dialog.command(AnswerTrainingOptions(dialog)); break;
     case NameEntryDialog: dialog.command(AnswerNameEntry(dialog)); break;
-    case QuitQuestionDialog: dialog.command(CommandYes); break;
+    case QuitQuestionDialog: dialog.command(AnswerQuitQuestion()); break;
     default: dialog.command(CommandOk); break;
     }
     // A procedure that ignored its answer would otherwise never return.

@@ -9,7 +9,7 @@
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
 #include "audio/wave_file.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_audio_output.h"
 #include "platform/peak_limiter.h"
 #include "platform/resampler.h"

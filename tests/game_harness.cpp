@@ -8,12 +8,16 @@
 #include "playfield/playfield.h"
 #include "ui/high_scores.h"
 
-GameHarness::GameHarness() {
+void ResetProgramRecords() {
     ResetGameRecords();
     ClearPlayfieldRecords();
     ResetRandom();
     ResetHighScores();
     scriptedDialogs = ScriptedDialogs{};
+}
+
+GameHarness::GameHarness() {
+    ResetProgramRecords();
     gameWindow = &window;
     running_ = StartUp();
 }
@@ -25,13 +29,7 @@ GameHarness::~GameHarness() {
 
 void GameHarness::deliver(Event event) {
     window.deliverBefore(frame() + 1, event);
-    script_ += std::to_string(frame() + 1);
-    if (event.kind == EventActivate) {
-        script_ += event.active ? " activate on\n" : " activate off\n";
-    } else {
-        const char* name = NameOfKey(event.key);
-        script_ += std::string(event.kind == EventKeyDown ? " down " : " up ") + (name ? name : "Other") + "\n";
-    }
+    script_ += EventLine(frame() + 1, event) + "\n";
 }
 
 void GameHarness::press(int key) { deliver(Event{EventKeyDown, key, false}); }
@@ -61,9 +59,9 @@ void GameHarness::startCampaign() {
 }
 
 void GameHarness::startTraining(int ballsChoice, int bugsChoice, int clearBlocksChoice) {
-    scriptedDialogs.training.push_back(TrainingAnswer{true, ballsChoice, bugsChoice, clearBlocksChoice});
-    script_ += "train " + std::to_string(ballsChoice) + " " + std::to_string(bugsChoice) + " " +
-               std::to_string(clearBlocksChoice) + "\n";
+    const TrainingAnswer answer{true, ballsChoice, bugsChoice, clearBlocksChoice};
+    scriptedDialogs.training.push_back(answer);
+    script_ += TrainingLine(answer) + "\n";
     tap(Vk2);
     runFrames(1);
 }

@@ -52,6 +52,10 @@ private:
     std::string script_;
 };
 
+// Resets every process-wide record and the dialogs' scripted answers, as a
+// fresh program has them.
+void ResetProgramRecords();
+
 // Seeding helpers for focused cases; call them between cell ticks (stepFrame 0).
 void PutArrow(int col, int row);
 void PutBall(int slot, int col, int row, int dx, int dy);

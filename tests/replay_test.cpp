@@ -128,7 +128,8 @@ TEST_F(ReplayTool, RefusesABadScriptNamingTheLine) {
     ASSERT_EQ(bad.lines.size(), 1u);
     EXPECT_NE(bad.lines[0].find("line 2"), std::string::npos) << bad.lines[0];
     struct Case { const char* text; };
-    const Case cases[] = {{"0 down 1\n"}, {"5 down Q\n"}, {"train 8 0 0\n"}, {"end\n"}, {"5 activate maybe\n"}};
+    const Case cases[] = {{"0 down 1\n"}, {"5 down Q\n"}, {"train 8 0 0\n"}, {"end\n"}, {"5 activate maybe\n"},
+                          {"quit maybe\n"}};
     for (const Case& c : cases) EXPECT_EQ(RunReplay(Script(c.text)).status, 2) << c.text;
     EXPECT_EQ(RunReplay(play.path().string() + "/missing.txt").status, 2);
 }

@@ -19,6 +19,20 @@ make_play_directory() {
     make_play_dir "$PLAY"
 }
 
+# Esc and Y leave a game for the menu.
+leave_game() {
+    press Escape y
+    wait_until 30 menu_shows || fail "Esc and Y did not return to the menu"
+}
+
+# F3 opens Top Ten (of no file: every place empty) and OK returns to the menu.
+see_top_ten() {
+    press F3
+    wait_until 30 screen_shows "empty" || fail "F3 did not open Top Ten: $(game_text 0 0 640 480)"
+    press Return
+    wait_until 30 menu_shows || fail "the menu did not come back after Top Ten"
+}
+
 # 5 and Yes (the quit question's default button) end the program with status 0.
 quit_from_menu() {
     press 5
@@ -26,4 +40,17 @@ quit_from_menu() {
     press Return
     wait_for_exit 30 || fail "Yes did not end the program"
     [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after Yes"
+}
+
+# Another window takes the focus from the game, which then stands still; the
+# game's window gets it back, and play goes on by itself.
+focused_elsewhere() { [[ $(xdotool getwindowfocus) != "$GAME_WINDOW" ]]; }
+switch_away_and_back() {
+    xmessage -geometry 200x60+1000+900 "elsewhere" 2>/dev/null &
+    E2E_PIDS+=("$!")
+    wait_until 30 focused_elsewhere || xdotool search --name '^xmessage$' windowactivate --sync >/dev/null 2>&1
+    wait_until 30 focused_elsewhere || fail "the other window did not take the focus"
+    wait_until 30 board_still || fail "the game ran on without the focus"
+    xdotool windowactivate --sync "$GAME_WINDOW"
+    wait_until 30 board_moves || fail "play did not go on when the focus came back"
 }

@@ -23,7 +23,6 @@ eight_balls() { (($(ball_pixels) >= 7 * 36)); }
 window_size() { xdotool getwindowgeometry "$GAME_WINDOW" | awk '/Geometry:/ { print $2 }'; }
 window_is() { [[ $(window_size) == "$1" ]]; }
 window_is_not() { [[ $(window_size) != "$1" ]]; }
-focused_elsewhere() { [[ $(xdotool getwindowfocus) != "$GAME_WINDOW" ]]; }
 
 make_play_directory
 start_desktop
@@ -43,16 +42,9 @@ press a
 wait_until 30 board_moves || fail "the training game did not start with the first key"
 wait_until 30 eight_balls || fail "not the eight balls chosen: $(ball_pixels) ball pixels"
 
-# Another window, over the training mark, takes the focus: everything stops.
-# The game's window gets it back: play goes on by itself and the mark shows
-# again.
-xmessage -geometry 200x60+1000+900 "elsewhere" 2>/dev/null &
-E2E_PIDS+=("$!")
-wait_until 30 focused_elsewhere || xdotool search --name '^xmessage$' windowactivate --sync >/dev/null 2>&1
-wait_until 30 focused_elsewhere || fail "the other window did not take the focus"
-wait_until 30 board_still || fail "the game ran on without the focus"
-xdotool windowactivate --sync "$GAME_WINDOW"
-wait_until 30 board_moves || fail "play did not go on when the focus came back"
+# Another window, over the training mark, takes the focus and gives it back;
+# the mark shows again.
+switch_away_and_back
 wait_until 30 status_shows "TRAINING" || fail "the status line was not restored"
 
 press alt+Return
@@ -64,13 +56,8 @@ press alt+Return
 wait_until 30 window_is "$full" || fail "Alt+Enter did not return to full screen: $(window_size)"
 wait_until 30 status_shows "TRAINING" || fail "the game is not back full screen"
 
-press Escape y
-wait_until 30 menu_shows || fail "Esc and Y did not return to the menu"
-
-press F3
-wait_until 30 screen_shows "empty" || fail "F3 did not open Top Ten: $(game_text 0 0 640 480)"
-press Return
-wait_until 30 menu_shows || fail "the menu did not come back after Top Ten"
+leave_game
+see_top_ten
 press F4
 wait_until 30 screen_shows "BRIEF DESCRIPTION" || fail "F4 did not open Help: $(game_text 0 0 640 480)"
 press Return

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+// A text file written a line at a time, each line handed to the system as it
+// is written, so a crash or a kill of the program loses none written before.
+class JournalFile {
+public:
+    // Creates the file at `path`, or empties it.
+    explicit JournalFile(const char* path);
+    ~JournalFile();
+    JournalFile(const JournalFile&) = delete;
+    JournalFile& operator=(const JournalFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // False once opening or a write has failed; `error` then says why, and
+    // later lines are dropped.
+    bool good() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    // Writes `line` and a newline.
+    void writeLine(const std::string& line);
+
+private:
+    int fd_ = -1;
+    std::string error_;
+};
