@@ -1,5 +1,6 @@
 #include "tools/sprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/colour_mapping.h"
@@ -124,21 +125,64 @@ void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns) 
                });
 }
 
+namespace {
+
+// What each tile set is made of, in the order of the sets.
+enum TileSurface { SurfaceRoughStone, SurfaceLayeredStone, SurfaceBrushedMetal, SurfaceHammeredMetal, SurfaceGlaze, SurfaceGlass };
+constexpr TileSurface TileSurfaces[6] = {SurfaceRoughStone,    SurfaceLayeredStone, SurfaceBrushedMetal,
+                                         SurfaceHammeredMetal, SurfaceGlaze,        SurfaceGlass};
+
+// How the surface lifts or lowers the light of the face at a pixel, about -0.3 .. 0.5.
+float SurfaceRelief(TileSurface surface, int x, int y) {
+    float grain = HashNoise(x, y, 360 + surface) - 0.5f;
+    switch (surface) {
+    case SurfaceRoughStone:
+        return 0.3f * grain + (HashNoise(x / 3, y / 3, 310) > 0.8f ? -0.22f : 0.0f);
+    case SurfaceLayeredStone:
+        return 0.1f * std::sin(float(y) * 0.9f + 3 * HashNoise(0, y / 3, 320)) + 0.18f * grain;
+    case SurfaceBrushedMetal:
+        return 0.16f - 0.035f * float(y) + 0.22f * (HashNoise(x / 4, y, 330) - 0.5f);
+    case SurfaceHammeredMetal: {
+        float dimple = ValueNoise(float(x) / 2.5f, float(y) / 2.5f, 340);
+        return 0.42f * (dimple - 0.5f) + 0.08f * grain;
+    }
+    case SurfaceGlaze: {
+        float d = std::hypot(float(x) - 3.8f, float(y) - 3.6f);
+        return 0.55f * std::exp(-d * d / 3) - 0.03f * float(x + y - 10);
+    }
+    case SurfaceGlass: {
+        float band = std::fabs(float(x + y) - 7.5f);
+        return (band < 1.2f ? 0.42f : band < 2.2f ? 0.18f : 0.0f) - 0.025f * float(x + y - 11);
+    }
+    }
+    return 0;
+}
+
+// The light of a tile pixel, 0 (shadow) to 1 (bright edge): a raised block lit
+// from the upper left; the Interior block keeps only a faint groove so claimed
+// land reads as one mass.
+float TileLight(TileSurface surface, bool filled, int x, int y) {
+    int last = Cell - 1, ring = std::min({x, y, last - x, last - y});
+    bool litSide = x + y < last || (x + y == last && x < y);
+    if (filled) {
+        if (ring == 0) return litSide ? 1.0f : 0.0f;
+        if (ring == 1) return litSide ? 0.78f : 0.2f;
+        return std::clamp(0.5f + SurfaceRelief(surface, x, y), 0.3f, 0.95f);
+    }
+    if (ring == 0 && !litSide) return 0.12f;
+    return std::clamp(0.55f + 0.6f * SurfaceRelief(surface, x, y), 0.3f, 1.0f);
+}
+
+}  // namespace
+
 void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
     PaletteRange range = PaletteRange(RangeTile0 + set);
-    int base = filled ? 0 : 3;
-    int light = Entry(range, base), face = Entry(range, base + 1), dark = Entry(range, base + 2);
+    int first = filled ? 0 : FilledTileEntries, count = filled ? FilledTileEntries : InteriorTileEntries;
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x) {
-            // A raised block: light along the top and left, shadow along the bottom and right.
-            int index = face;
-            if (y == 0 || x == 0) index = light;
-            if (x == Cell - 1 || y == Cell - 1) index = dark;
-            // The Filled block carries a sunken square, the quieter Interior none.
-            bool inset = filled && x >= 3 && x <= 8 && y >= 3 && y <= 8;
-            if (inset && (x == 3 || y == 3)) index = dark;
-            else if (inset && (x == 8 || y == 8)) index = light;
-            picture.at(x0 + x, y0 + y) = uint8_t(index);
+            float level = TileLight(TileSurfaces[set], filled, x, y) * float(count - 1);
+            int step = std::clamp(int(std::lround(level)), 0, count - 1);
+            picture.at(x0 + x, y0 + y) = uint8_t(Entry(range, first + step));
         }
 }
 
