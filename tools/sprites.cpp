@@ -19,7 +19,10 @@ std::vector<Colour> RampOf(const IndexedPicture& picture, PaletteRange range) {
 
 void MapSprite(IndexedPicture& sheet, const Canvas& canvas, int column, std::vector<int> choices) {
     Mapping mapping;
-    mapping.choices = Join(Join(std::move(choices), Entries(RangeOutline)), Entries(RangeGreys));
+    // The sprite's own ramp, the outlines and white for eyes and glints: no greys,
+    // which would muddy the blend of a dark rim into a bright body.
+    int white = Entry(RangeGreys, Range(RangeGreys).count - 1);
+    mapping.choices = Join(Join(std::move(choices), Entries(RangeOutline)), {white});
     mapping.keyBelow = 0.45f;
     MapIntoPalette(canvas, sheet, column * Cell, 0, mapping);
 }
@@ -95,8 +98,8 @@ private:
 // The crawler that follows the edge: a round beetle, six short legs, a spotted shell.
 void PaintCrawler(BugDrawing& bug) {
     for (int side : {-1, 1}) {
-        for (float y : {4.8f, 7.0f, 9.2f}) bug.limb({6, y}, {6 + side * 5.2f, y + (y - 7) * 0.5f}, 1);
-        bug.limb({6 + side * 0.8f, 2.4f}, {6 + side * 2.6f, 0.4f}, 1);
+        for (float y : {4.8f, 7.0f, 9.2f}) bug.limb({6, y}, {6 + side * 5.2f, y + (y - 7) * 0.5f}, 2);
+        bug.limb({6 + side * 0.8f, 2.4f}, {6 + side * 2.6f, 0.4f}, 2);
     }
     bug.part(6, 7.2f, 3.6f, 3.6f);
     bug.part(6, 2.9f, 1.9f, 1.2f);
@@ -124,10 +127,10 @@ void PaintWanderer(BugDrawing& bug) {
 // The runner: a slim ant in full stride, head, waist and long abdomen.
 void PaintRunner(BugDrawing& bug) {
     for (int side : {-1, 1}) {
-        bug.limb({6, 5.4f}, {6 + side * 4.6f, 2.6f + (side > 0 ? 0.8f : 0)}, 1);
-        bug.limb({6, 5.6f}, {6 + side * 5.2f, 6.0f - (side > 0 ? 0.8f : 0)}, 1);
-        bug.limb({6, 5.8f}, {6 + side * 4.2f, 10.6f}, 1);
-        bug.limb({6 + side * 0.6f, 1.4f}, {6 + side * 2.8f, 0.2f}, 1);
+        bug.limb({6, 5.4f}, {6 + side * 4.6f, 2.6f + (side > 0 ? 0.8f : 0)}, 2);
+        bug.limb({6, 5.6f}, {6 + side * 5.2f, 6.0f - (side > 0 ? 0.8f : 0)}, 2);
+        bug.limb({6, 5.8f}, {6 + side * 4.2f, 10.6f}, 2);
+        bug.limb({6 + side * 0.6f, 1.4f}, {6 + side * 2.8f, 0.2f}, 2);
     }
     bug.part(6, 8.9f, 2.1f, 2.4f);
     bug.part(6, 5.5f, 1.1f, 1.3f);

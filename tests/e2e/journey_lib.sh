@@ -13,6 +13,15 @@ sheet_cell_colours() {
         awk '{ sub(":", "", $1); sub("#", "", $3); print $1, toupper($3) }' | sort -rn
 }
 
+# The ball's N commonest shades that neither the arrow nor a bug shares (not
+# their outlines), as "#RRGGBB|#RRGGBB..." and how many pixels of them one ball shows.
+ball_shades() {
+    local others
+    others=$(for column in 3 9 10 11; do sheet_cell_colours $column; done | cut -d' ' -f2 | sort -u | paste -sd'|')
+    sheet_cell_colours 0 | grep -Ev " (000000|$others)$" | head -"$1" |
+        awk '{ colours = colours (colours ? "|" : "") "#" $2; n += $1 } END { print colours, n }'
+}
+
 menu_shows() { shows_at "${MENU[@]}" "New Game"; }
 status_shows() { shows_at "${STATUS[@]}" "$1"; }
 screen_shows() { shows_at 0 0 640 480 "$1"; }

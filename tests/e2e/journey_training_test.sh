@@ -11,11 +11,7 @@ DATA_DIR=$2
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey_lib.sh"
 
-# The ball's two commonest shades that neither the arrow nor a bug shares (not
-# their outlines), and how many pixels of them each ball shows.
-other_colours=$(for column in 3 9 10 11; do sheet_cell_colours $column; done | cut -d' ' -f2 | sort -u | paste -sd'|')
-read -r BALL_COLOURS BALL_PIXELS < <(sheet_cell_colours 0 | grep -Ev " (000000|$other_colours)$" | head -2 |
-    awk '{ colours = colours (colours ? "|" : "") "#" $2; n += $1 } END { print colours, n }')
+read -r BALL_COLOURS BALL_PIXELS < <(ball_shades 2)   # two shades of the ball, and their pixels in one ball
 
 screen_hides() { capture_game && ! game_text 0 0 640 480 | grep -qi -- "$1"; }
 ball_pixels() {
