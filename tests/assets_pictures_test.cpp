@@ -36,6 +36,17 @@ float Luminance(const Bitmap& bm, const Rect& r) {
     return sum / float((r.right - r.left) * (r.bottom - r.top));
 }
 
+// The mean spread between a pixel's strongest and weakest channel: 0 for greys.
+float Colourfulness(const Bitmap& bm, const Rect& r) {
+    float sum = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const uint8_t* c = bm.colours[bm.at(x, y)];
+            sum += float(std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}));
+        }
+    return sum / float((r.right - r.left) * (r.bottom - r.top));
+}
+
 const int SmallDigitX[10] = {0, 19, 37, 60, 80, 104, 124, 146, 169, 192};
 const int BigDigitX[10] = {0, 31, 60, 90, 125, 158, 194, 224, 261, 292};
 
@@ -223,7 +234,13 @@ TEST(AssetPictures, TileSetsAreDistinctWithQuieterInteriors) {
         SCOPED_TRACE(testing::Message() << "set " << set);
         int v = 324 - 24 * set;
         EXPECT_EQ(InkPixels(sheet, {v, 0, v + 24, 12}), 288) << "tiles are copied opaque and must fill their squares";
-        EXPECT_LT(Luminance(sheet, {v, 0, v + 12, 12}), Luminance(sheet, {v + 12, 0, v + 24, 12}));
+        const Rect interior{v, 0, v + 12, 12}, filled{v + 12, 0, v + 24, 12};
+        EXPECT_LT(Luminance(sheet, interior), Luminance(sheet, filled) * 0.75f) << "Interior tiles must be clearly darker";
+        EXPECT_LT(Colourfulness(sheet, interior), Colourfulness(sheet, filled) * 0.75f) << "and greyer";
+        // A raised block lit from the upper left: bright top and left edges, dark bottom and right.
+        float top = Luminance(sheet, {v + 12, 0, v + 24, 1}), left = Luminance(sheet, {v + 12, 0, v + 13, 12});
+        float bottom = Luminance(sheet, {v + 12, 11, v + 24, 12}), right = Luminance(sheet, {v + 23, 0, v + 24, 12});
+        EXPECT_GT(std::min(top, left), 1.5f * std::max(bottom, right)) << "the Filled tile shows no bevel";
         filledTiles.insert(tile(v + 12));
     }
     EXPECT_EQ(filledTiles.size(), 6u);

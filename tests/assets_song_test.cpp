@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -28,6 +29,12 @@ struct Playthrough {
     uint64_t ticks = 0;
     std::map<std::pair<int, int>, int> sounding;   // (channel, note) -> count
     std::set<int> channelsWithNotes, channelsWithPrograms;
+    struct NoteOn {
+        uint64_t tick;
+        int channel, pitch;
+    };
+    std::vector<NoteOn> notes;
+    std::map<int, int> programs;   // channel -> program
     bool tempoFirst = false;
     int stuckNotes = 0;
     uint64_t lastNoteOff = 0;
@@ -48,8 +55,12 @@ Playthrough Play(const Mids& m) {
         }
         if (type != 0) continue;
         int status = e.word & 0xf0, channel = e.word & 0x0f, note = (e.word >> 8) & 0x7f, velocity = (e.word >> 16) & 0x7f;
-        if (status == 0xC0 && p.ticks == 0) p.channelsWithPrograms.insert(channel);
+        if (status == 0xC0 && p.ticks == 0) {
+            p.channelsWithPrograms.insert(channel);
+            p.programs[channel] = note;
+        }
         if (status == 0x90 && velocity > 0) {
+            p.notes.push_back({p.ticks, channel, note});
             ++p.sounding[{channel, note}];
             p.channelsWithNotes.insert(channel);
         } else if (status == 0x80 || (status == 0x90 && velocity == 0)) {
@@ -76,6 +87,51 @@ TEST(AssetSong, SongIsLongOriginalGeneralMidiThatLoopsCleanly) {
         if (channel == 9) continue;
         EXPECT_TRUE(p.channelsWithPrograms.count(channel)) << "channel " << channel << " has no program at the start";
     }
+}
+
+bool IsPadOrStrings(int program) { return (program >= 48 && program <= 55) || (program >= 88 && program <= 95); }
+
+TEST(AssetSong, PadIsVoicedInTheMiddleAndMovesSmoothly) {
+    Mids m = ParseMids(ReadBytes(DataPath(1)));
+    ASSERT_EQ(m.error, "");
+    Playthrough p = Play(m);
+    std::map<uint64_t, std::vector<int>> chords;   // tick -> sorted pitches
+    for (const auto& n : p.notes)
+        if (n.channel != 9 && IsPadOrStrings(p.programs[n.channel])) chords[n.tick].push_back(n.pitch);
+    ASSERT_GE(chords.size(), 16u) << "no pad found";
+    std::vector<int> last = std::prev(chords.end())->second;   // the loop brings the last chord before the first
+    std::sort(last.begin(), last.end());
+    for (auto& [tick, pitches] : chords) {
+        std::sort(pitches.begin(), pitches.end());
+        EXPECT_GE(pitches.front(), 48) << "below C3 at tick " << tick;
+        EXPECT_LE(pitches.back(), 72) << "above C5 at tick " << tick;
+        if (pitches.size() == last.size()) {
+            for (size_t v = 0; v < pitches.size(); ++v)
+                EXPECT_LE(std::abs(pitches[v] - last[v]), 5) << "voice " << v << " leaps at tick " << tick;
+        }
+        last = pitches;
+    }
+}
+
+TEST(AssetSong, SectionsChangeInDensityAndTheOpeningIsNotSparse) {
+    Mids m = ParseMids(ReadBytes(DataPath(1)));
+    ASSERT_EQ(m.error, "");
+    Playthrough p = Play(m);
+    const uint64_t phrase = 8 * 4 * m.timeDivision;
+    std::vector<int> notesPerPhrase(std::max<uint64_t>(1, p.ticks / phrase));
+    std::map<int, std::set<uint64_t>> phrasesPerChannel;
+    for (const auto& n : p.notes) {
+        size_t at = std::min<size_t>(n.tick / phrase, notesPerPhrase.size() - 1);
+        ++notesPerPhrase[at];
+        phrasesPerChannel[n.channel].insert(at);
+    }
+    int busiest = *std::max_element(notesPerPhrase.begin(), notesPerPhrase.end());
+    int quietest = *std::min_element(notesPerPhrase.begin(), notesPerPhrase.end());
+    EXPECT_GE(busiest, quietest * 3 / 2) << "the density stays flat";
+    EXPECT_GE(notesPerPhrase[0] * 2, busiest) << "the song opens sparsely, and every loop drops back into it";
+    size_t partsComingAndGoing = 0;
+    for (const auto& [channel, phrases] : phrasesPerChannel) partsComingAndGoing += phrases.size() < notesPerPhrase.size();
+    EXPECT_GE(partsComingAndGoing, 2u) << "every part plays all the way through";
 }
 
 }  // namespace

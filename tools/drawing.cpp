@@ -44,7 +44,7 @@ void PaintSphere(Canvas& canvas, Box box, const std::vector<Colour>& ramp) {
             float hx = lx - 0, hy = ly - 0, hz = lz + 1;   // half vector to the viewer
             float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
             float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 40.0f);
-            float t = std::clamp(0.08f + 0.75f * diffuse + rim, 0.0f, 0.85f);
+            float t = std::clamp(SphereDarkest + 0.75f * diffuse + rim, 0.0f, SphereLightest);
             return Mix(AlongRamp(ramp, t), ramp.back(), specular);
         });
 }

@@ -14,7 +14,9 @@ void PaintShape(Canvas& canvas, Box area, const std::function<bool(float, float)
                 const std::function<Colour(float, float)>& shade);
 
 // A glossy sphere in the square box: lit from the upper left, with a highlight.
-// `ramp` runs from the darkest shade to the lightest.
+// `ramp` runs from the darkest shade to the lightest; the lit surface spans the
+// ramp from SphereDarkest to SphereLightest, the highlight rises to its end.
+constexpr float SphereDarkest = 0.08f, SphereLightest = 0.85f;
 void PaintSphere(Canvas& canvas, Box box, const std::vector<Colour>& ramp);
 
 bool InsidePolygon(const std::vector<PointF>& polygon, float x, float y);

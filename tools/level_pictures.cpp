@@ -25,42 +25,56 @@ float Smooth(float edge0, float edge1, float v) {
     return t * t * (3 - 2 * t);
 }
 
-// Dusk: a low sun in a glowing sky over layered hills that fade into the haze.
-Canvas DuskHills() {
+// Dusk: a low sun in a glowing sky over layered hills, mirrored in a still lake.
+Colour DuskLand(float x, float y) {
     const float horizon = 250, sunX = 380, sunY = 168;
-    return Painted([&](float x, float y) {
-        float t = y / horizon;
-        Colour sky = AlongRamp({{30, 14, 70}, {120, 40, 110}, {230, 90, 80}, {255, 170, 80}, {255, 220, 140}}, t);
-        float d = std::hypot(x - sunX, (y - sunY) * 1.1f);
-        sky = Mix(sky, {255, 240, 190}, 0.6f * std::exp(-d / 70));
-        if (d < 34) sky = Mix({255, 250, 215}, {255, 200, 110}, d / 34);
-        float cloud = FractalNoise(x / 90, y / 18, 4, 3);
-        sky = Mix(sky, {255, 140, 120}, Smooth(0.55f, 0.75f, cloud) * 0.5f * (1 - t));
-        Colour c = sky;
-        const Colour layers[4] = {{150, 70, 110}, {100, 40, 90}, {60, 22, 64}, {26, 10, 36}};
-        auto ridgeAt = [](int i, float at) {
-            float fi = float(i);
-            return 190 + fi * 42 + 26 * std::sin(at / (80 + 20 * fi) + fi * 1.7f) + 14 * std::sin(at / (31 + 7 * fi) + fi) +
-                   18 * (FractalNoise(at / 60, fi * 10, 3, 11 + i) - 0.5f);
-        };
-        for (int i = 0; i < 4; ++i) {
-            float ridge = ridgeAt(i, x);
-            // Pointed firs along the crests of the two nearest hills.
-            bool tree = false;
-            if (i >= 2)
-                for (int slot = int(x / 9) - 1; slot <= int(x / 9) + 1; ++slot) {
-                    if (HashNoise(slot, i, 40) < 0.45f) continue;
-                    float cx = float(slot) * 9 + 4, base = ridgeAt(i, cx) + 4, height = 9 + 9 * HashNoise(slot, i, 41);
-                    if (y >= base - height && y < base + 2 && std::abs(x - cx) <= (y - (base - height)) * 0.35f) tree = true;
-                }
-            if (y >= ridge || tree) {
-                float shade = std::clamp((y - ridge) / 120, 0.0f, 1.0f);
-                c = Mix(layers[i], Scale(layers[i], 0.6f), shade);
-                // Warm light along the crest facing the sun.
-                if (!tree) c = Mix(c, {255, 160, 100}, 0.35f * std::exp(-(y - ridge) / 3) * (1 - float(i) / 4));
-                else c = Scale(layers[i], 0.75f);
+    float t = y / horizon;
+    Colour sky = AlongRamp({{30, 14, 70}, {120, 40, 110}, {230, 90, 80}, {255, 170, 80}, {255, 220, 140}}, t);
+    float d = std::hypot(x - sunX, (y - sunY) * 1.1f);
+    sky = Mix(sky, {255, 240, 190}, 0.6f * std::exp(-d / 70));
+    if (d < 34) sky = Mix({255, 250, 215}, {255, 200, 110}, d / 34);
+    float cloud = FractalNoise(x / 90, y / 18, 4, 3);
+    sky = Mix(sky, {255, 140, 120}, Smooth(0.55f, 0.75f, cloud) * 0.5f * (1 - t));
+    Colour c = sky;
+    const Colour layers[3] = {{170, 84, 120}, {118, 50, 100}, {72, 28, 74}};
+    auto ridgeAt = [](int i, float at) {
+        float fi = float(i);
+        return 196 + fi * 30 + 26 * std::sin(at / (80 + 20 * fi) + fi * 1.7f) + 14 * std::sin(at / (31 + 7 * fi) + fi) +
+               18 * (FractalNoise(at / 60, fi * 10, 3, 11 + i) - 0.5f);
+    };
+    for (int i = 0; i < 3; ++i) {
+        float ridge = ridgeAt(i, x);
+        // Pointed firs along the crest of the nearest hill.
+        bool tree = false;
+        if (i == 2)
+            for (int slot = int(x / 9) - 1; slot <= int(x / 9) + 1; ++slot) {
+                if (HashNoise(slot, i, 40) < 0.45f) continue;
+                float cx = float(slot) * 9 + 4, base = ridgeAt(i, cx) + 4, height = 9 + 9 * HashNoise(slot, i, 41);
+                if (y >= base - height && y < base + 2 && std::abs(x - cx) <= (y - (base - height)) * 0.35f) tree = true;
             }
+        if (y >= ridge || tree) {
+            // Haze lightens the far hills; warm light runs along each crest facing the sun.
+            float shade = std::clamp((y - ridge) / 90, 0.0f, 1.0f);
+            c = tree ? Scale(layers[i], 0.7f) : Mix(layers[i], Scale(layers[i], 0.72f), shade);
+            if (!tree) c = Mix(c, {255, 170, 110}, 0.4f * std::exp(-(y - ridge) / 4) * (1 - float(i) / 3));
         }
+    }
+    return c;
+}
+
+Canvas DuskHills() {
+    const float shore = 292;
+    return Painted([&](float x, float y) {
+        if (y < shore) return DuskLand(x, y);
+        // The lake: the land above, mirrored and rippled, darker and bluer with depth,
+        // and a glittering path under the sun.
+        float depth = (y - shore) / (LevelHeight - shore);
+        float ripple = std::sin(y * 0.9f + 3 * std::sin(x / 37)) * (1 + 4 * depth);
+        Colour mirrored = DuskLand(x + ripple, std::max(0.0f, 2 * shore - y - 4 * depth));
+        Colour c = Mix(Scale(mirrored, 0.82f), {40, 30, 90}, 0.15f + 0.35f * depth);
+        float glitter = std::exp(-std::abs(x - 380 + 4 * ripple) / (14 + 40 * depth)) * Smooth(0.2f, 0.9f, std::sin(y * 1.3f + x / 9));
+        c = Mix(c, {255, 220, 150}, 0.7f * glitter * (1 - 0.5f * depth));
+        if (y < shore + 1.5f) c = Mix(c, {255, 200, 150}, 0.5f);   // the bright water line
         return c;
     });
 }
@@ -93,7 +107,9 @@ Canvas Sea() {
         float wave = std::sin(y / (6 * scale) + 1.4f * std::sin(phase));
         Colour water = AlongRamp({{150, 200, 230}, {40, 130, 190}, {10, 60, 120}, {4, 30, 70}}, depth);
         Colour c = Mix(Scale(water, 0.7f), Mix(water, {200, 235, 255}, 0.4f), 0.5f + 0.5f * wave);
-        if (wave > 0.85f && FractalNoise(x / 14, y / 5, 2, 9) > 0.45f) c = Mix(c, {245, 252, 255}, 0.8f);
+        // Foam on the crests, thinning out softly at its edges.
+        float foam = Smooth(0.72f, 0.97f, wave) * Smooth(0.38f, 0.6f, FractalNoise(x / 14, y / 5, 3, 9));
+        c = Mix(c, {235, 246, 252}, 0.75f * foam);
         float path = std::exp(-std::abs(x - 430) / (30 + 160 * depth));
         if (wave > 0.3f) c = Mix(c, {255, 245, 200}, path * 0.8f);
         return c;
@@ -126,44 +142,77 @@ Canvas Nebula() {
     return canvas;
 }
 
-// Stained glass: irregular cells of coloured glass set in dark lead, lit from behind.
+// Stained glass: a rose window of ringed panes amid irregular panes, all set in
+// bevelled lead and lit from behind, brightest at each pane's heart.
 Canvas StainedGlass() {
     constexpr int Grid = 36;
-    const Colour glass[] = {{200, 20, 40}, {20, 60, 190}, {240, 180, 20}, {30, 150, 60}, {130, 30, 160}, {0, 150, 170}, {230, 100, 20}};
+    constexpr float RoseX = 288, RoseY = 198, RoseRadius = 170;
+    const Colour glass[] = {{190, 24, 40}, {24, 64, 190}, {236, 170, 24}, {30, 140, 64}, {120, 34, 160}, {0, 140, 160}, {220, 96, 24}};
+    const float rings[] = {0, 26, 62, 104, 140, RoseRadius};
+    const int sectors[] = {1, 6, 12, 18, 24};
     auto site = [&](int gx, int gy, float& sx, float& sy) {
         sx = (float(gx) + 0.15f + 0.7f * HashNoise(gx, gy, 5)) * Grid;
         sy = (float(gy) + 0.15f + 0.7f * HashNoise(gx, gy, 6)) * Grid;
     };
     return Painted([&](float x, float y) {
-        int gx = int(x / Grid), gy = int(y / Grid);
-        float best = 1e9f, second = 1e9f;
-        int bx = 0, by = 0;
-        for (int oy = -1; oy <= 1; ++oy)
-            for (int ox = -1; ox <= 1; ++ox) {
-                float sx, sy;
-                site(gx + ox, gy + oy, sx, sy);
-                float d = std::hypot(x - sx, y - sy);
-                if (d < best) second = best, best = d, bx = gx + ox, by = gy + oy;
-                else if (d < second) second = d;
-            }
-        float lead = second - best;
-        if (lead < 2.2f) return Colour{20, 16, 14};
-        Colour c = glass[int(HashNoise(bx, by, 8) * 7) % 7];
-        float light = 0.55f + 0.6f * std::exp(-std::hypot(x - 288, y - 150) / 260);
-        float texture = 0.85f + 0.3f * FractalNoise(x / 12, y / 12, 3, bx * 31 + by);
-        c = Scale(c, light * texture);
-        return Mix(c, {255, 255, 240}, 0.25f * std::exp(-(lead - 2.2f) / 2));   // the glass glows at the lead's edge
+        // Which pane, how far to its lead, and how far into it (0 at the lead, 1 at its heart).
+        float lead, heart;
+        Colour pane;
+        float r = std::hypot(x - RoseX, y - RoseY);
+        if (r < RoseRadius + 6) {
+            int ring = 0;
+            while (ring < 4 && r >= rings[ring + 1]) ++ring;
+            float angle = std::atan2(y - RoseY, x - RoseX) + Pi, width = 2 * Pi / float(sectors[ring]);
+            float along = std::fmod(angle + (ring % 2) * width / 2, width);
+            float toRing = ring ? std::min(r - rings[ring], rings[ring + 1] - r) : rings[1] - r;
+            float toSpoke = ring ? std::min(along, width - along) * r : 1e9f;
+            lead = std::min({toRing, toSpoke, std::abs(r - RoseRadius) + (r > RoseRadius ? 0 : 1e9f)});
+            heart = std::clamp(lead / 12, 0.0f, 1.0f);
+            // The rings alternate warm and cool, the same all round: a designed window.
+            const int ringColours[5] = {2, 0, 1, 6, 4};
+            int sector = int((angle + (ring % 2) * width / 2) / width);
+            pane = glass[(ringColours[ring] + (ring == 3 ? sector % 2 * 2 : 0)) % 7];
+            if (r > RoseRadius) lead = r - RoseRadius;
+        } else {
+            int gx = int(x / Grid), gy = int(y / Grid);
+            float best = 1e9f, second = 1e9f;
+            int bx = 0, by = 0;
+            for (int oy = -1; oy <= 1; ++oy)
+                for (int ox = -1; ox <= 1; ++ox) {
+                    float sx, sy;
+                    site(gx + ox, gy + oy, sx, sy);
+                    float d = std::hypot(x - sx, y - sy);
+                    if (d < best) second = best, best = d, bx = gx + ox, by = gy + oy;
+                    else if (d < second) second = d;
+                }
+            lead = (second - best) / 2;
+            heart = std::clamp(lead / 10, 0.0f, 1.0f);
+            pane = glass[int(HashNoise(bx, by, 8) * 7) % 7];
+            pane = Scale(pane, 0.78f + 0.2f * HashNoise(bx, by, 9));
+        }
+        constexpr float LeadHalfWidth = 1.8f;
+        if (lead < LeadHalfWidth) {
+            // Rounded lead came: a dull highlight along its middle.
+            float bevel = 1 - lead / LeadHalfWidth;
+            return Mix(Colour{22, 20, 24}, Colour{92, 88, 96}, 0.7f * bevel * bevel);
+        }
+        // Light through the glass: a bright window centre, a glow in each pane,
+        // and the ripples of hand-made glass.
+        float light = 0.7f + 0.5f * std::exp(-std::hypot(x - RoseX, y - RoseY) / 240);
+        float ripple = 0.9f + 0.18f * FractalNoise(x / 9, y / 9, 3, 61);
+        Colour c = Scale(pane, light * ripple * (0.7f + 0.45f * heart));
+        return Mix(c, {255, 250, 225}, 0.22f * Smooth(0.5f, 1.0f, heart) * light);
     });
 }
 
-// Plasma: interfering waves of colour, the old demo effect.
+// Plasma: interfering waves in a few calm colours, the old demo effect.
 Canvas Plasma() {
     return Painted([](float x, float y) {
         float v = std::sin(x / 37) + std::sin(y / 23 + x / 61) + std::sin(std::hypot(x - 290, y - 200) / 29) +
                   std::sin(std::hypot(x - 80, y - 330) / 41);
-        float t = 0.5f + 0.5f * std::sin(v * Pi / 2);
-        return Colour{127 + 127 * std::sin(Pi * t * 2), 127 + 127 * std::sin(Pi * t * 2 + 2.1f),
-                      127 + 127 * std::sin(Pi * t * 2 + 4.2f)};
+        // Round and round one smooth cycle of colours, evenly.
+        float t = v / 3 + 8 - std::floor(v / 3 + 8);
+        return AlongRamp({{16, 12, 48}, {76, 38, 118}, {40, 108, 160}, {160, 206, 190}, {40, 108, 160}, {76, 38, 118}, {16, 12, 48}}, t);
     });
 }
 

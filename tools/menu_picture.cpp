@@ -73,24 +73,66 @@ void PaintPanel(Canvas& canvas) {
 
 }  // namespace
 
-IndexedPicture WithOwnPalette(const Canvas& canvas, float dither) {
-    IndexedPicture picture(canvas.width, canvas.height);
+namespace {
+
+// Fills entries first .. of the picture's palette from the canvas (median cut)
+// and maps the canvas into them.
+void MapWithChosenColours(const Canvas& canvas, IndexedPicture& picture, int first, float dither) {
+    int count = 256 - first;
     std::vector<Colour> samples;
     for (size_t i = 0; i < canvas.colour.size(); ++i)
         if (canvas.alpha[i] >= 0.35f) samples.push_back(Scale(canvas.colour[i], std::min(1.0f, canvas.alpha[i])));
-    std::vector<Rgb8> chosen = MedianCut(samples, 255);
-    for (int i = 0; i < 255; ++i) picture.colours[i + 1] = chosen[i];
+    std::vector<Rgb8> chosen = MedianCut(samples, count);
+    for (int i = 0; i < count; ++i) picture.colours[first + i] = chosen[i];
     Mapping mapping;
-    mapping.choices = EntryRange(1, 255);
+    mapping.choices = EntryRange(first, count);
     mapping.dither = dither;
     MapIntoPalette(canvas, picture, 0, 0, mapping);
+}
+
+}  // namespace
+
+IndexedPicture WithOwnPalette(const Canvas& canvas, float dither) {
+    IndexedPicture picture(canvas.width, canvas.height);
+    MapWithChosenColours(canvas, picture, 1, dither);
     return picture;
 }
 
 IndexedPicture MenuPicture() {
     Canvas canvas(MenuWidth, MenuHeight);
     PaintLogo(canvas);
-    for (int k = 0; k < 7; ++k) PaintSphere(canvas, {60 * k + 1, 81, 60 * k + 59, 139}, BallRamps[k]);
     PaintPanel(canvas);
-    return WithOwnPalette(canvas, 14);
+    IndexedPicture picture(MenuWidth, MenuHeight);
+    // Each ball gets a smooth ramp of its own and is mapped without dither: no
+    // screen-door grid when scaled up. The ramp holds exactly the sphere's own
+    // shades: its edge fading into black, its lit surface, its highlight.
+    constexpr int EdgeShades = 3, SurfaceShades = 16, HighlightShades = 5;
+    constexpr int BallShades = EdgeShades + SurfaceShades + HighlightShades;
+    for (int k = 0; k < 7; ++k) {
+        Canvas ball(MenuWidth, MenuHeight);
+        Box box{60 * k + 1, 81, 60 * k + 59, 139};
+        const std::vector<Colour>& ramp = BallRamps[k];
+        PaintSphere(ball, box, ramp);
+        int first = 1 + k * BallShades;
+        std::vector<Colour> shades;
+        for (int i = 1; i <= EdgeShades; ++i) shades.push_back(Scale(AlongRamp(ramp, SphereDarkest), float(i) / (EdgeShades + 1)));
+        for (int i = 0; i < SurfaceShades; ++i)
+            shades.push_back(AlongRamp(ramp, SphereDarkest + (SphereLightest - SphereDarkest) * float(i) / (SurfaceShades - 1)));
+        for (int i = 1; i <= HighlightShades; ++i)
+            shades.push_back(Mix(AlongRamp(ramp, SphereLightest), ramp.back(), float(i) / HighlightShades));
+        for (int i = 0; i < BallShades; ++i) picture.colours[first + i] = ToRgb8(shades[i]);
+        Mapping mapping;
+        mapping.choices = EntryRange(first, BallShades);
+        mapping.area = box;
+        MapIntoPalette(ball, picture, 0, 0, mapping);
+    }
+    // The logo and the panel share the other entries; the balls' boxes stay as mapped.
+    IndexedPicture rest(MenuWidth, MenuHeight);
+    rest.colours = picture.colours;
+    MapWithChosenColours(canvas, rest, 1 + 7 * BallShades, 14);
+    for (int y = 0; y < MenuHeight; ++y)
+        for (int x = 0; x < MenuWidth; ++x)
+            if (!picture.at(x, y)) picture.at(x, y) = rest.at(x, y);
+    picture.colours = rest.colours;
+    return picture;
 }

@@ -42,14 +42,15 @@ const std::vector<RangePlan>& Plan() {
     return plan;
 }
 
-// The six tile sets: the face colour of each Filled tile.
+// The six tile sets: the face colour of each Filled tile, chosen to suit the
+// level picture each set is paired with in the campaign.
 const Colour TileFaces[6] = {
-    {40, 110, 230},   // blue
-    {200, 40, 40},    // red
-    {40, 170, 80},    // green
-    {150, 60, 200},   // violet
-    {220, 140, 20},   // amber
-    {20, 170, 180},   // teal
+    {196, 96, 52},    // terracotta, under the dusk
+    {206, 172, 116},  // sandstone, by the sea
+    {112, 124, 176},  // blued steel, in the nebula
+    {56, 150, 128},   // verdigris copper, round the stained glass
+    {200, 64, 128},   // rose glaze, over the plasma
+    {28, 160, 92},    // emerald glass, round the fractal
 };
 
 std::vector<RangeInfo> Infos() {
@@ -72,7 +73,7 @@ Colour AlongKeys(const std::vector<Colour>& keys, float t) {
 
 Colour Greyed(Colour c, float darkness) {
     float grey = Luminance(c);
-    return Scale(Mix(c, {grey, grey, grey}, 0.35f), darkness);
+    return Scale(Mix(c, {grey, grey, grey}, 0.45f), darkness);
 }
 
 }  // namespace
@@ -100,9 +101,13 @@ ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
             table[info.first + i] = ToRgb8(AlongKeys(plan[r].keys, info.count > 1 ? float(i) / float(info.count - 1) : 0));
     }
     for (int set = 0; set < 6; ++set) {
-        Colour face = TileFaces[set];
-        Colour light = Mix(face, {255, 255, 255}, 0.55f), dark = Scale(face, 0.45f);
-        const Colour shades[TileEntries] = {light, face, dark, Greyed(light, 0.62f), Greyed(face, 0.55f), Greyed(dark, 0.6f)};
+        Colour face = TileFaces[set], white{255, 255, 255};
+        // Filled: shadow, deep face, face, lit face, bright edge. Interior: the
+        // same block greyed and darker, shadow to lit edge.
+        const Colour shades[TileEntries] = {Scale(face, 0.36f),          Scale(face, 0.68f),  face,
+                                            Mix(face, white, 0.38f),     Mix(face, white, 0.72f),
+                                            Greyed(face, 0.26f),         Greyed(face, 0.38f), Greyed(face, 0.5f),
+                                            Greyed(face, 0.66f)};
         for (int i = 0; i < TileEntries; ++i) table[Entry(PaletteRange(RangeTile0 + set), i)] = ToRgb8(shades[i]);
     }
     for (int p = 0; p < 6 && p < int(levelColours.size()); ++p)

@@ -19,7 +19,7 @@ enum PaletteRange {
     RangeGold,         // board lettering, light top to deep bottom
     RangeCool,         // the big digits, cyan to blue
     RangeStatus,       // status labels and small digits
-    RangeTile0,        // six tile sets: Filled highlight, face, shadow, then Interior the same
+    RangeTile0,        // six tile sets: the Filled ramp, shadow to bright edge, then the Interior ramp
     RangeTile1,
     RangeTile2,
     RangeTile3,
@@ -40,8 +40,9 @@ struct RangeInfo {
     int count;
 };
 
-constexpr int TileEntries = 6;
-constexpr int LevelEntries = 26;
+constexpr int FilledTileEntries = 5, InteriorTileEntries = 4;
+constexpr int TileEntries = FilledTileEntries + InteriorTileEntries;
+constexpr int LevelEntries = 23;
 
 const RangeInfo& Range(PaletteRange range);
 std::vector<int> Entries(PaletteRange range);   // every index of the range

@@ -71,6 +71,26 @@ int CapOf(const TextMask& mask) {
     return mask.baseline - top;
 }
 
+// A faceted gold ornament: the polygon round `centre`, cut into one facet per
+// edge, each lit by how it faces the light from the upper left, inside a dark rim.
+void PaintGem(Canvas& canvas, Box box, const std::vector<PointF>& outline, PointF centre, Colour rim) {
+    std::vector<PointF> grown;
+    for (const PointF& p : outline) {
+        float dx = p.x - centre.x, dy = p.y - centre.y, d = std::hypot(dx, dy);
+        grown.push_back({p.x + dx / d * 1.3f, p.y + dy / d * 1.3f});
+    }
+    PaintShape(canvas, box, [&](float x, float y) { return InsidePolygon(grown, x, y); }, [&](float, float) { return rim; });
+    const std::vector<Colour>& gold = RangeKeys(RangeGold);
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const PointF &a = outline[i], &b = outline[(i + 1) % outline.size()];
+        std::vector<PointF> facet = {centre, a, b};
+        float mx = (a.x + b.x) / 2 - centre.x, my = (a.y + b.y) / 2 - centre.y, d = std::hypot(mx, my);
+        float facing = (-mx - my) / (d * std::sqrt(2.0f));   // 1 facing the light, -1 away
+        PaintShape(canvas, box, [&](float x, float y) { return InsidePolygon(facet, x, y); },
+                   [&](float, float) { return AlongRamp(gold, 0.5f - 0.5f * facing); });
+    }
+}
+
 enum Align { AlignLeft, AlignCentre, AlignRight };
 
 // Letters the text into the span [left, right) with its baseline on `baseline`.
@@ -106,12 +126,11 @@ void PaintBoards(IndexedPicture& sheet) {
         int baseline = 94 + BoardBaseline;
         Letter(c, level, 0, 96, baseline, AlignRight, style);
         Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 108, 284, baseline, AlignLeft, style);
-        std::vector<PointF> gem = {{297.5f, 121.5f}, {302.5f, 117.5f}, {307.5f, 121.5f}, {302.5f, 125.5f}};
-        std::vector<PointF> core = {{299.5f, 121.5f}, {302.5f, 119.2f}, {305.5f, 121.5f}, {302.5f, 123.8f}};
-        PaintShape(c, {297, 117, 308, 126}, [&](float x, float y) { return InsidePolygon(gem, x, y); },
-                   [](float, float) { return Colour{40, 18, 8}; });
-        PaintShape(c, {297, 117, 308, 126}, [&](float x, float y) { return InsidePolygon(core, x, y); },
-                   [&](float, float y) { return AlongRamp(RangeKeys(RangeGold), (y - 119) / 5); });
+        // The gem fills its small piece: a wide diamond cut in eight facets.
+        PaintGem(c, {297, 117, 308, 126},
+                 {{298.2f, 121.5f}, {300.2f, 118.9f}, {302.5f, 118.1f}, {304.8f, 118.9f}, {306.8f, 121.5f}, {304.8f, 124.1f},
+                  {302.5f, 124.9f}, {300.2f, 124.1f}},
+                 {302.5f, 121.5f}, {40, 18, 8});
         Finish(sheet, c, RangeGold, GroupLevelComplete);
     }
     {
@@ -129,20 +148,16 @@ void PaintBoards(IndexedPicture& sheet) {
         Finish(sheet, c, RangeGold, GroupPaused);
     }
     {
-        // TRAINING, then a star in the second piece, which the boards draw 8 rows lower.
+        // TRAINING, then a faceted star in the second piece, which the boards draw 8 rows lower.
         Canvas c(SheetWidth, SheetHeight);
         Letter(c, {FontCondensed, BoardCap, "TRAINING"}, 197, 318, 129 + BoardBaseline, AlignRight, style);
-        float cx = 330, cy = 128 + (217 - 208);
-        std::vector<PointF> star, inner;
+        PointF centre{330.5f, 128 + (217.5f - 208)};
+        std::vector<PointF> star;
         for (int i = 0; i < 10; ++i) {
-            float r = i % 2 ? 4.2f : 9.6f, a = float(i) * 3.14159265f / 5 - 3.14159265f / 2;
-            star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-            inner.push_back({cx + (r - 2.0f) * std::cos(a), cy + (r - 2.0f) * std::sin(a)});
+            float r = i % 2 ? 4.4f : 9.2f, a = float(i) * 3.14159265f / 5 - 3.14159265f / 2;
+            star.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
         }
-        PaintShape(c, {320, 128, 341, 165}, [&](float x, float y) { return InsidePolygon(star, x, y); },
-                   [](float, float) { return Colour{40, 18, 8}; });
-        PaintShape(c, {320, 128, 341, 165}, [&](float x, float y) { return InsidePolygon(inner, x, y); },
-                   [&](float, float y) { return AlongRamp(RangeKeys(RangeGold), (y - cy + 8) / 16); });
+        PaintGem(c, {320, 128, 341, 165}, star, centre, {40, 18, 8});
         Finish(sheet, c, RangeGold, GroupTraining);
     }
     {

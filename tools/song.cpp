@@ -1,68 +1,79 @@
 #include "tools/song.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
 
 constexpr uint32_t Quarter = 96, Eighth = Quarter / 2, Sixteenth = Quarter / 4, Bar = 4 * Quarter;
-constexpr int Bars = 64;
+constexpr int PhraseBars = 8, Phrases = 8, Bars = PhraseBars * Phrases;
 constexpr uint32_t MicrosecondsPerQuarter = 60'000'000 / 128;
 
-enum Channel { ChannelLead = 0, ChannelPad = 1, ChannelBass = 2, ChannelArp = 3, ChannelEcho = 4, ChannelDrums = 9 };
-enum Drum { Kick = 36, Snare = 38, ClosedHat = 42, OpenHat = 46, Crash = 49 };
+enum Channel { ChannelLead = 0, ChannelPad = 1, ChannelBass = 2, ChannelArp = 3, ChannelDouble = 4, ChannelBridge = 5, ChannelDrums = 9 };
+enum Drum { Kick = 36, SideStick = 37, Snare = 38, ClosedHat = 42, LowTom = 45, OpenHat = 46, MidTom = 47, Crash = 49, Ride = 51 };
 
 struct Chord {
-    int root;       // pitch class, C = 0
+    int root;   // pitch class, C = 0
     bool minor;
 };
-const Chord Am{9, true}, F{5, false}, C{0, false}, G{7, false}, E{4, false}, Dm{2, true};
+const Chord Am{9, true}, Em{4, true}, Dm{2, true}, F{5, false}, C{0, false}, G{7, false}, E{4, false}, Bb{10, false};
 
-// One chord a bar.
-const Chord Progression[Bars] = {
-    // intro
-    Am, F, C, G, Am, F, C, G,
-    // A
-    Am, F, C, G, Am, F, G, E, Am, F, C, G, Am, F, G, E,
-    // B: the lift towards C major
-    F, G, C, Am, Dm, G, C, E, F, G, C, Am, Dm, G, C, E,
-    // A again
-    Am, F, C, G, Am, F, G, E, Am, F, C, G, Am, F, G, E,
-    // bridge, falling back to the intro's A minor
-    Dm, Dm, Am, Am, F, F, E, E,
+enum Section { SectionA, SectionB, SectionBridge };
+
+// The form, one entry per 8-bar phrase: A twice (the hook, quieter the first
+// time), B twice (the lift into C major, loudest), A again with the
+// hook doubled, a quiet bridge, and B once more building back to the top. The
+// song opens straight on the hook, so the loop returns to it without a seam.
+struct Phrase {
+    Section section;
+    int loudness;   // added to every velocity
+    bool arpeggio, doubled;
+};
+const Phrase Form[Phrases] = {
+    {SectionA, -10, true, false},      {SectionA, -4, true, false},     {SectionB, 4, true, false},
+    {SectionB, 8, true, true},         {SectionA, 4, false, true},      {SectionA, 6, true, true},
+    {SectionBridge, -16, false, false}, {SectionB, 10, true, true},
 };
 
-enum Section { SectionIntro, SectionA, SectionB, SectionBridge };
-Section SectionOf(int bar) {
-    if (bar < 8) return SectionIntro;
-    if (bar < 24 || (bar >= 40 && bar < 56)) return SectionA;
-    if (bar < 40) return SectionB;
-    return SectionBridge;
-}
+const Chord Changes[3][PhraseBars] = {
+    {Am, Em, F, C, Dm, Am, Bb, E},   // A: minor, with the flat second before the turn
+    {F, G, Em, Am, Dm, G, C, E},     // B: lifts through the relative major
+    {Dm, Am, Bb, F, Dm, Am, E, E},   // bridge: slow, ending on the dominant
+};
 
 struct Note {
     int pitch;   // 0 is a rest
-    int eighths;
+    int sixteenths;
 };
+using Line = std::vector<Note>;
 
-// The A theme over Am F C G | Am F G E.
-const std::vector<Note> ThemeA[8] = {
-    {{76, 2}, {81, 2}, {79, 1}, {76, 1}, {72, 2}}, {{77, 3}, {76, 1}, {72, 2}, {69, 2}},
-    {{72, 2}, {76, 2}, {79, 3}, {81, 1}},          {{79, 4}, {74, 2}, {71, 2}},
-    {{76, 2}, {81, 2}, {83, 1}, {84, 1}, {83, 2}}, {{81, 3}, {77, 1}, {76, 2}, {72, 2}},
-    {{74, 2}, {79, 2}, {77, 2}, {74, 2}},          {{76, 6}, {0, 2}},
+// The hook: a rising A minor figure in the 3-3-2 rhythm, answered a fourth higher.
+const Line Hook[PhraseBars] = {
+    {{69, 3}, {72, 3}, {76, 2}, {81, 4}, {79, 2}, {76, 2}},
+    {{79, 3}, {76, 3}, {71, 2}, {76, 6}, {0, 2}},
+    {{77, 3}, {76, 3}, {72, 2}, {69, 4}, {72, 2}, {74, 2}},
+    {{76, 3}, {74, 3}, {72, 2}, {67, 6}, {0, 2}},
+    {{74, 3}, {77, 3}, {81, 2}, {86, 4}, {84, 2}, {81, 2}},
+    {{84, 3}, {81, 3}, {76, 2}, {81, 6}, {0, 2}},
+    {{82, 3}, {81, 3}, {77, 2}, {74, 4}, {76, 2}, {77, 2}},
+    {{80, 3}, {83, 3}, {80, 2}, {76, 4}, {71, 2}, {68, 2}},
 };
-// The bridge's slow tune over Dm Dm Am Am F F E E, leading back to A minor.
-const std::vector<Note> ThemeBridge[8] = {
-    {{74, 8}}, {{77, 4}, {76, 4}}, {{72, 8}}, {{69, 4}, {71, 4}},
-    {{72, 8}}, {{74, 4}, {72, 4}}, {{71, 8}}, {{68, 4}, {71, 4}},
+// B: longer notes high up, a line that climbs to the top C and turns home.
+const Line Lift[PhraseBars] = {
+    {{81, 6}, {79, 2}, {81, 4}, {84, 4}},
+    {{83, 6}, {81, 2}, {79, 4}, {74, 4}},
+    {{76, 6}, {79, 2}, {83, 4}, {81, 2}, {79, 2}},
+    {{81, 12}, {76, 2}, {79, 2}},
+    {{77, 6}, {76, 2}, {74, 4}, {77, 4}},
+    {{79, 6}, {77, 2}, {74, 4}, {71, 4}},
+    {{72, 4}, {76, 4}, {79, 4}, {84, 4}},
+    {{83, 8}, {80, 4}, {76, 2}, {68, 2}},
 };
-// The B theme over F G C Am | Dm G C E.
-const std::vector<Note> ThemeB[8] = {
-    {{81, 2}, {84, 2}, {81, 2}, {79, 2}}, {{79, 3}, {81, 1}, {79, 2}, {74, 2}},
-    {{76, 2}, {79, 2}, {84, 3}, {83, 1}}, {{81, 6}, {0, 2}},
-    {{77, 2}, {81, 2}, {86, 2}, {84, 2}}, {{83, 2}, {79, 2}, {74, 2}, {79, 2}},
-    {{84, 3}, {83, 1}, {79, 2}, {76, 2}}, {{80, 4}, {83, 2}, {76, 2}},
+// The bridge: a slow tune in half notes over the quiet band.
+const Line Bridge[PhraseBars] = {
+    {{74, 8}, {77, 8}}, {{76, 8}, {72, 8}}, {{74, 8}, {70, 8}}, {{72, 16}},
+    {{77, 8}, {81, 8}}, {{79, 8}, {76, 8}}, {{80, 8}, {83, 8}}, {{76, 12}, {0, 4}},
 };
 
 struct Writer {
@@ -71,124 +82,184 @@ struct Writer {
         song.events.push_back({tick, SongShortMessage, uint32_t(status | data1 << 8 | data2 << 16)});
     }
     void note(int channel, uint32_t tick, uint32_t length, int pitch, int velocity) {
+        velocity = std::clamp(velocity, 1, 127);
         message(tick, 0x90 | channel, pitch, velocity);
         message(tick + length, 0x80 | channel, pitch, 0);
     }
 };
 
-int ChordTone(const Chord& chord, int degree) {   // degree 0 root, 1 third, 2 fifth
-    const int third = chord.minor ? 3 : 4;
-    return chord.root + (degree == 0 ? 0 : degree == 1 ? third : 7);
+const Phrase& PhraseOf(int bar) { return Form[bar / PhraseBars]; }
+const Chord& ChordOf(int bar) { return Changes[PhraseOf(bar).section][bar % PhraseBars]; }
+bool LastBarOfPhrase(int bar) { return bar % PhraseBars == PhraseBars - 1; }
+
+bool InChord(const Chord& chord, int pitch) {
+    int interval = ((pitch - chord.root) % 12 + 12) % 12;
+    return interval == 0 || interval == 7 || interval == (chord.minor ? 3 : 4);
 }
 
-// The chord tone of the given degree nearest to `around`.
-int Voiced(const Chord& chord, int degree, int around) {
-    int pc = ChordTone(chord, degree) % 12, best = 0;
-    for (int p = 24; p < 100; ++p)
-        if (p % 12 == pc && (best == 0 || std::abs(p - around) < std::abs(best - around))) best = p;
-    return best;
+// The chord tone nearest to `around`, at or above it on a tie.
+int NearestTone(const Chord& chord, int around) {
+    for (int step = 0;; ++step) {
+        if (InChord(chord, around + step)) return around + step;
+        if (InChord(chord, around - step)) return around - step;
+    }
 }
 
 void Setup(Writer& w) {
     w.song.events.push_back({0, SongTempo, MicrosecondsPerQuarter});
     struct Voice {
-        int channel, program, volume, pan, reverb;
+        int channel, program, volume, pan, reverb, chorus;
     };
     const Voice voices[] = {
-        {ChannelLead, 80, 100, 64, 30},   // square lead
-        {ChannelPad, 48, 56, 48, 50},    // strings
-        {ChannelBass, 38, 100, 64, 10},  // synth bass
-        {ChannelArp, 11, 86, 84, 40},    // vibraphone
-        {ChannelEcho, 81, 64, 40, 60},   // saw lead: the octave below in the repeats, the bridge's own tune
-        {ChannelDrums, 0, 114, 64, 20},
+        {ChannelLead, 80, 90, 64, 36, 0},     // square lead
+        {ChannelPad, 49, 100, 44, 70, 30},    // slow strings
+        {ChannelBass, 38, 100, 64, 8, 0},     // synth bass
+        {ChannelArp, 5, 100, 88, 50, 20},     // electric piano, bright and short
+        {ChannelDouble, 81, 56, 34, 60, 20},  // saw lead, the hook an octave below
+        {ChannelBridge, 73, 90, 72, 80, 10},  // flute, the bridge's tune
+        {ChannelDrums, 0, 110, 64, 24, 0},
     };
     for (const Voice& v : voices) {
         w.message(0, 0xC0 | v.channel, v.program, 0);
         w.message(0, 0xB0 | v.channel, 7, v.volume);
         w.message(0, 0xB0 | v.channel, 10, v.pan);
         w.message(0, 0xB0 | v.channel, 91, v.reverb);
-        w.message(0, 0xB0 | v.channel, 93, 0);
+        w.message(0, 0xB0 | v.channel, 93, v.chorus);
     }
 }
 
-void Play(Writer& w, int channel, int bar, const std::vector<Note>& notes, int transpose, int velocity) {
+void Play(Writer& w, int channel, int bar, const Line& line, int transpose, int velocity) {
     uint32_t tick = uint32_t(bar) * Bar;
-    for (const Note& n : notes) {
-        uint32_t length = uint32_t(n.eighths) * Eighth;
-        if (n.pitch) w.note(channel, tick, length - 8, n.pitch + transpose, velocity + (tick % Quarter == 0 ? 12 : 0));
+    for (const Note& n : line) {
+        uint32_t length = uint32_t(n.sixteenths) * Sixteenth;
+        // Accents on the beats, a small gap so repeated notes speak.
+        if (n.pitch) w.note(channel, tick, length - 6, n.pitch + transpose, velocity + (tick % Quarter == 0 ? 10 : 0));
         tick += length;
     }
 }
 
-void Lead(Writer& w, int bar) {
-    Section s = SectionOf(bar);
-    if (s == SectionBridge) {
-        Play(w, ChannelEcho, bar, ThemeBridge[bar - 56], 0, 104);
+void Melody(Writer& w, int bar) {
+    const Phrase& phrase = PhraseOf(bar);
+    int at = bar % PhraseBars;
+    if (phrase.section == SectionBridge) {
+        Play(w, ChannelBridge, bar, Bridge[at], 0, 100 + phrase.loudness);
         return;
     }
-    const std::vector<Note>* theme = nullptr;
-    if (s == SectionA) theme = &ThemeA[(bar - (bar < 24 ? 8 : 40)) % 8];
-    if (s == SectionB) theme = &ThemeB[(bar - 24) % 8];
-    if (!theme) return;
-    Play(w, ChannelLead, bar, *theme, 0, 88);
-    // The repeats grow thicker: the tune again an octave below.
-    if (bar >= 32) Play(w, ChannelEcho, bar, *theme, -12, 64);
+    const Line& line = phrase.section == SectionA ? Hook[at] : Lift[at];
+    Play(w, ChannelLead, bar, line, 0, 90 + phrase.loudness);
+    if (phrase.doubled) Play(w, ChannelDouble, bar, line, -12, 70 + phrase.loudness);
 }
 
-void Pad(Writer& w, int bar, int voicing[3]) {
-    const Chord& chord = Progression[bar];
-    for (int d = 0; d < 3; ++d) {
-        voicing[d] = Voiced(chord, d, voicing[d]);
-        w.note(ChannelPad, uint32_t(bar) * Bar, Bar - 12, voicing[d], SectionOf(bar) == SectionB ? 64 : 54);
+using Voicing = std::array<int, 3>;
+
+// The close triad of the chord between C3 and C5 with the least movement from `last`.
+Voicing Voiced(const Chord& chord, const Voicing& last) {
+    Voicing best{}, v{};
+    int bestMove = 1 << 20;
+    for (v[0] = 48; v[0] <= 64; ++v[0]) {
+        if (!InChord(chord, v[0])) continue;
+        for (int i = 1; i < 3; ++i)
+            for (v[i] = v[i - 1] + 1; !InChord(chord, v[i]);) ++v[i];
+        int move = std::abs(v[0] - last[0]) + std::abs(v[1] - last[1]) + std::abs(v[2] - last[2]);
+        if (v[2] <= 72 && move < bestMove) bestMove = move, best = v;
     }
+    return best;
 }
+
+// The pad's voicing of every bar. The chain runs twice, so the first bar moves
+// smoothly out of the last one when the song loops.
+std::vector<Voicing> PadVoicings() {
+    std::vector<Voicing> voicings(Bars);
+    Voicing last{57, 60, 64};
+    for (int pass = 0; pass < 2; ++pass)
+        for (int bar = 0; bar < Bars; ++bar) last = voicings[bar] = Voiced(ChordOf(bar), last);
+    return voicings;
+}
+
+void Pad(Writer& w, int bar, const Voicing& voicing) {
+    for (int pitch : voicing) w.note(ChannelPad, uint32_t(bar) * Bar, Bar - 10, pitch, 62 + PhraseOf(bar).loudness);
+}
+
+// The chord's root between C2 and B2.
+int BassRoot(const Chord& chord) { return 36 + chord.root; }
 
 void Bass(Writer& w, int bar) {
-    Section s = SectionOf(bar);
-    if (s == SectionIntro && bar < 4) return;
-    const Chord& chord = Progression[bar];
-    int root = Voiced(chord, 0, 38), fifth = Voiced(chord, 2, root + 5);
-    const int pattern[8] = {root, root, root + 12, root, fifth, root, root + 12, fifth};
-    for (int i = 0; i < 8; ++i) {
-        if (s == SectionBridge && i % 2) continue;
-        w.note(ChannelBass, uint32_t(bar) * Bar + uint32_t(i) * Eighth, Eighth - 8, pattern[i], i % 4 == 0 ? 100 : 84);
+    const Phrase& phrase = PhraseOf(bar);
+    const Chord& chord = ChordOf(bar);
+    const Chord& next = ChordOf((bar + 1) % Bars);
+    int root = BassRoot(chord), fifth = root + 7, octave = root + 12, nextRoot = BassRoot(next);
+    // The last note walks into the next chord from a step away.
+    int approach = nextRoot == root ? fifth : nextRoot > root ? nextRoot - 1 : nextRoot + 2;
+    int velocity = 96 + phrase.loudness / 2;
+    uint32_t start = uint32_t(bar) * Bar;
+    if (phrase.section == SectionBridge) {
+        w.note(ChannelBass, start, 2 * Quarter + Eighth - 8, root, velocity);
+        w.note(ChannelBass, start + 3 * Quarter, Quarter - 8, bar % 2 ? approach : fifth, velocity - 12);
+        return;
     }
+    const int driving[8] = {root, root, octave, root, fifth, root, octave, approach};
+    const int bouncing[8] = {root, 0, octave, root, 0, fifth, root, approach};
+    const int* pattern = phrase.section == SectionB ? driving : bouncing;
+    for (int i = 0; i < 8; ++i)
+        if (pattern[i]) w.note(ChannelBass, start + uint32_t(i) * Eighth, Eighth - 10, pattern[i], velocity - (i % 2 ? 12 : 0));
 }
 
+// Up and down the chord, sixteenths in B, a lazier eighth figure in A.
 void Arpeggio(Writer& w, int bar) {
-    const Chord& chord = Progression[bar];
-    const int order[4] = {0, 1, 2, 1};
-    for (int i = 0; i < 16; ++i) {
-        int degree = order[i % 4], octave = (i / 4) % 2 ? 12 : 0;
-        int pitch = Voiced(chord, degree, 69 + (degree * 4)) + octave;
-        w.note(ChannelArp, uint32_t(bar) * Bar + uint32_t(i) * Sixteenth, Sixteenth - 4, pitch, i % 4 == 0 ? 70 : 54);
+    const Phrase& phrase = PhraseOf(bar);
+    if (!phrase.arpeggio) return;
+    const Chord& chord = ChordOf(bar);
+    bool fast = phrase.section == SectionB;
+    int steps = fast ? 16 : 8;
+    uint32_t step = fast ? Sixteenth : Eighth;
+    int tones[5] = {NearestTone(chord, 64)};
+    for (int k = 1; k < 5; ++k) {
+        tones[k] = tones[k - 1] + 1;
+        while (!InChord(chord, tones[k])) ++tones[k];
+    }
+    const int climb[8] = {0, 1, 2, 3, 4, 3, 2, 1};
+    for (int i = 0; i < steps; ++i) {
+        int pitch = tones[climb[i % 8]];
+        w.note(ChannelArp, uint32_t(bar) * Bar + uint32_t(i) * step, step - 6, pitch,
+               60 + phrase.loudness + (i % 4 == 0 ? 12 : 0));
     }
 }
 
 void Drums(Writer& w, int bar) {
-    Section s = SectionOf(bar);
+    const Phrase& phrase = PhraseOf(bar);
     uint32_t start = uint32_t(bar) * Bar;
-    auto hit = [&](uint32_t at, int drum, int velocity) { w.note(ChannelDrums, start + at, Sixteenth, drum, velocity); };
-    bool sectionStart = bar == 8 || bar == 24 || bar == 40 || bar == 56;
-    if (sectionStart) hit(0, Crash, 100);
-    if (s == SectionBridge) {
+    int loud = phrase.loudness;
+    auto hit = [&](uint32_t at, int drum, int velocity) { w.note(ChannelDrums, start + at, Sixteenth, drum, velocity + loud); };
+    bool phraseStart = bar % PhraseBars == 0;
+    if (phraseStart && phrase.section != SectionBridge) hit(0, Crash, 96);
+    if (phrase.section == SectionBridge) {
+        // Quiet: a kick on the one, a side stick, the ride; the last two bars build a roll.
         hit(0, Kick, 100);
-        hit(2 * Quarter, Snare, 84);
-        for (int q = 0; q < 4; ++q) hit(q * Quarter, ClosedHat, 56);
-        if (bar == Bars - 1)   // a fill into the top of the song
-            for (int i = 0; i < 4; ++i) hit(3 * Quarter + uint32_t(i) * Sixteenth, Snare, 70 + 8 * i);
+        hit(3 * Quarter, SideStick, 70);
+        for (int q = 0; q < 4; ++q) hit(q * Quarter, Ride, 64);
+        if (bar % PhraseBars >= 6) {
+            int roll = bar % PhraseBars == 6 ? 8 : 16;
+            for (int i = 0; i < roll; ++i) hit(uint32_t(i) * (Bar / roll), Snare, 56 + 3 * i * (16 / roll));
+        }
         return;
     }
-    hit(0, Kick, 108);
-    hit(2 * Quarter, Kick, 100);
-    if (s == SectionB) hit(2 * Quarter + Eighth, Kick, 84);
-    if (bar >= 4 || s != SectionIntro) {
-        hit(Quarter, Snare, 96);
-        hit(3 * Quarter, Snare, 96);
+    bool fill = LastBarOfPhrase(bar);
+    hit(0, Kick, 110);
+    hit(2 * Quarter, Kick, 102);
+    if (phrase.section == SectionB) hit(Quarter + Eighth + Sixteenth, Kick, 86);
+    hit(3 * Quarter + Eighth, Kick, 88);
+    hit(Quarter, Snare, 96);
+    if (!fill) hit(3 * Quarter, Snare, 96);
+    int hats = phrase.section == SectionB ? 16 : 8;
+    for (int i = 0; i < hats; ++i) {
+        uint32_t at = uint32_t(i) * (Bar / hats);
+        if ((phraseStart && i == 0) || (fill && at >= 3 * Quarter)) continue;
+        bool open = at == 3 * Quarter + Eighth && bar % 2 == 1;
+        hit(at, open ? OpenHat : ClosedHat, (at % Quarter == 0 ? 74 : 56) - (hats == 16 && at % Eighth ? 10 : 0));
     }
-    for (int e = 0; e < 8; ++e) {
-        bool open = e == 7 && bar % 2 == 1;
-        if (!(sectionStart && e == 0)) hit(uint32_t(e) * Eighth, open ? OpenHat : ClosedHat, e % 2 ? 58 : 72);
+    if (fill) {   // snare and toms down into the next phrase
+        const int fillDrums[4] = {Snare, Snare, MidTom, LowTom};
+        for (int i = 0; i < 4; ++i) hit(3 * Quarter + uint32_t(i) * Sixteenth, fillDrums[i], 80 + 8 * i);
     }
 }
 
@@ -197,10 +268,10 @@ void Drums(Writer& w, int bar) {
 Song MenuSong() {
     Writer w;
     Setup(w);
-    int voicing[3] = {57, 60, 64};
+    std::vector<Voicing> voicings = PadVoicings();
     for (int bar = 0; bar < Bars; ++bar) {
-        Lead(w, bar);
-        Pad(w, bar, voicing);
+        Melody(w, bar);
+        Pad(w, bar, voicings[bar]);
         Bass(w, bar);
         Arpeggio(w, bar);
         Drums(w, bar);

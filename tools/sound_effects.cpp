@@ -52,11 +52,16 @@ Mix BallMeetsArrow() {
     return m;
 }
 
+// A wet squelch: a low, wobbling body, and on top of it a gurgling slurp and a
+// spray of noise in the 1-4 kHz band, so it carries over the bounces.
 Mix BugMeetsArrow() {
     Mix m;
-    AddTone(m, {.length = 0.26f, .fromHz = 320, .toHz = 80, .attack = 0.01f, .decay = 0.12f, .release = 0.04f,
+    AddTone(m, {.length = 0.26f, .fromHz = 320, .toHz = 80, .level = 0.7f, .attack = 0.01f, .decay = 0.12f, .release = 0.04f,
                 .fmRatio = 0.5f, .fmDepth = 2.5f, .vibratoHz = 24, .vibratoDepth = 0.3f});
-    AddTone(m, {.length = 0.2f, .fromHz = 900, .toHz = 300, .wave = WaveNoise, .level = 0.25f, .attack = 0.01f, .decay = 0.06f, .tone = 0.05f});
+    AddTone(m, {.length = 0.22f, .fromHz = 2800, .toHz = 1100, .wave = WaveTriangle, .level = 0.55f, .attack = 0.006f,
+                .decay = 0.08f, .release = 0.04f, .vibratoHz = 38, .vibratoDepth = 0.18f});
+    AddTone(m, {.start = 0.01f, .length = 0.18f, .fromHz = 4200, .toHz = 1400, .wave = WaveNoise, .level = 0.45f,
+                .attack = 0.004f, .decay = 0.05f, .release = 0.03f, .tone = 0.5f});
     return m;
 }
 

@@ -10,7 +10,7 @@ DATA_DIR=$2
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey_lib.sh"
 
-CLAIMED=223B66                  # the face of level 1's claimed tiles
+CLAIMED=$(sheet_cell_colours 27 | head -1 | cut -d' ' -f2)   # the commonest colour of level 1's Interior tile
 
 # Which message board the capture NOW shows over the board as the capture
 # REF showed it without one, told by where the lettering reaches: "LEVEL n"
@@ -70,7 +70,7 @@ wait_until 60 peak_above 0.02 || fail "no bounce heard with the sound on: peak $
 # time. A hit all the same sends the arrow back to the top frame, and the held
 # key carries it on to the corner: it steps out of the corner and tries again.
 ARROW=F7BF10                    # the arrow's yellow
-BALL=F14F77                     # a shade of the ball
+BALL=$(ball_shades 1 | cut -d' ' -f1 | tr -d '#')   # a shade of the ball
 ball_top() { capture_game >/dev/null && colour_box "${INTERIOR[@]}" "$BALL" | cut -d' ' -f4; }
 ball_falls_low() {
     local first second

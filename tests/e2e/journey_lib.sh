@@ -6,6 +6,22 @@ MENU=(195 205 300 170)          # the menu's panel of choices
 STATUS=(20 438 600 42)          # score, life and level (or the training mark) under the board
 INTERIOR=(32 30 576 396)        # the board inside its frame
 
+# "COUNT RRGGBB" for every colour of the 12 x 12 sprite-sheet cell in column $1
+# of the data files, the commonest first: the expected looks follow the data.
+sheet_cell_colours() {
+    convert "$DATA_DIR/zorvex.p20" -crop "12x12+$((12 * $1))+0" +repage -format %c histogram:info:- |
+        awk '{ sub(":", "", $1); sub("#", "", $3); print $1, toupper($3) }' | sort -rn
+}
+
+# The ball's N commonest shades that neither the arrow nor a bug shares (not
+# their outlines), as "#RRGGBB|#RRGGBB..." and how many pixels of them one ball shows.
+ball_shades() {
+    local others
+    others=$(for column in 3 9 10 11; do sheet_cell_colours $column; done | cut -d' ' -f2 | sort -u | paste -sd'|')
+    sheet_cell_colours 0 | grep -Ev " (000000|$others)$" | head -"$1" |
+        awk '{ colours = colours (colours ? "|" : "") "#" $2; n += $1 } END { print colours, n }'
+}
+
 menu_shows() { shows_at "${MENU[@]}" "New Game"; }
 status_shows() { shows_at "${STATUS[@]}" "$1"; }
 screen_shows() { shows_at 0 0 640 480 "$1"; }

@@ -11,7 +11,7 @@ DATA_DIR=$2
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey_lib.sh"
 
-BALL_COLOURS='#F14F77|#D32756'  # two shades of the ball, 36 pixels of each ball
+read -r BALL_COLOURS BALL_PIXELS < <(ball_shades 2)   # two shades of the ball, and their pixels in one ball
 
 screen_hides() { capture_game && ! game_text 0 0 640 480 | grep -qi -- "$1"; }
 ball_pixels() {
@@ -19,7 +19,7 @@ ball_pixels() {
         convert "$E2E_TMP/game.png" -crop "${INTERIOR[2]}x${INTERIOR[3]}+${INTERIOR[0]}+${INTERIOR[1]}" +repage \
             -format %c histogram:info:- | awk -v colours="$BALL_COLOURS" 'toupper($0) ~ colours { n += $1 } END { print n + 0 }'
 }
-eight_balls() { (($(ball_pixels) >= 7 * 36)); }
+eight_balls() { (($(ball_pixels) >= 7 * BALL_PIXELS)); }
 window_size() { xdotool getwindowgeometry "$GAME_WINDOW" | awk '/Geometry:/ { print $2 }'; }
 window_is() { [[ $(window_size) == "$1" ]]; }
 window_is_not() { [[ $(window_size) != "$1" ]]; }

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "tests/asset_readers.h"
+
+// Every mover must stand out wherever it goes: the ball and the arrows on every
+// cell of every level picture, the arrows and the bugs on every tile. A sprite
+// stands out on a cell when enough of its drawn pixels differ clearly (CIE76
+// delta E of at least 25) from the ground beneath them.
+
+namespace {
+
+constexpr int Cell = 12;
+constexpr double ClearDifference = 25;
+constexpr double LostBelow = 0.4;   // share of a sprite's pixels standing out
+
+struct Lab {
+    double l, a, b;
+};
+
+Lab ToLab(const uint8_t* rgb) {
+    auto linear = [](uint8_t v) {
+        double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    double r = linear(rgb[0]), g = linear(rgb[1]), b = linear(rgb[2]);
+    // XYZ under D65, relative to the white point.
+    double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// A picture with its colours in CIELAB.
+struct Ground {
+    Bitmap bitmap;
+    std::array<Lab, 256> lab;
+};
+
+Ground Load(int number) {
+    Ground ground{ParseBitmap(ReadBytes(DataPath(number))), {}};
+    for (int i = 0; i < 256; ++i) ground.lab[i] = ToLab(ground.bitmap.colours[i]);
+    return ground;
+}
+
+double DeltaE(const Lab& p, const Lab& q) { return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b); }
+
+// The share of the sprite's drawn pixels (index 0 is transparent) that stand
+// out from the ground's pixels at (left, top).
+double StandingOut(const Ground& sheet, int column, const Ground& ground, int left, int top) {
+    int drawn = 0, clear = 0;
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x) {
+            uint8_t index = sheet.bitmap.at(Cell * column + x, y);
+            if (!index) continue;
+            ++drawn;
+            clear += DeltaE(sheet.lab[index], ground.lab[ground.bitmap.at(left + x, top + y)]) >= ClearDifference;
+        }
+    return drawn ? double(clear) / drawn : 0;
+}
+
+struct Sprite {
+    const char* name;
+    int column;
+};
+const Sprite OpenGroundMovers[] = {{"ball", 0}, {"arrow right", 3}, {"arrow down", 4}, {"arrow left", 5}, {"arrow up", 6}};
+const Sprite ClaimedGroundMovers[] = {{"arrow right", 3}, {"arrow down", 4}, {"arrow left", 5}, {"arrow up", 6},
+                                      {"crawler", 9},     {"wanderer", 10},  {"runner", 11}};
+
+TEST(AssetVisibility, TheMeasureFindsASpriteLostOnItsOwnColours) {
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    EXPECT_EQ(StandingOut(sheet, 0, sheet, 0, 0), 0) << "the ball over itself";
+    EXPECT_GT(StandingOut(sheet, 0, sheet, Cell * 1, 0), LostBelow) << "the ball over the black of an unused column";
+}
+
+TEST(AssetVisibility, BallAndArrowsStandOutOnAlmostEveryCellOfEveryLevelPicture) {
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    for (int number = 14; number <= 19; ++number) {
+        Ground level = Load(number);
+        ASSERT_EQ(level.bitmap.error, "") << "zorvex.p" << number;
+        int width = level.bitmap.width, height = level.bitmap.height, cells = (width / Cell) * (height / Cell);
+        for (const Sprite& sprite : OpenGroundMovers) {
+            int lost = 0;
+            for (int top = 0; top + Cell <= height; top += Cell)
+                for (int left = 0; left + Cell <= width; left += Cell)
+                    lost += StandingOut(sheet, sprite.column, level, left, top) < LostBelow;
+            EXPECT_LT(double(lost) / cells, 0.01) << sprite.name << " is lost on " << lost << " of " << cells
+                                                  << " cells of zorvex.p" << number;
+        }
+    }
+}
+
+TEST(AssetVisibility, ArrowsAndBugsStandOutOnEveryTile) {
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    for (int set = 0; set < 6; ++set)
+        for (int filled = 0; filled < 2; ++filled) {
+            int left = 324 - 24 * set + Cell * filled;
+            for (const Sprite& sprite : ClaimedGroundMovers) {
+                double share = StandingOut(sheet, sprite.column, sheet, left, 0);
+                EXPECT_GE(share, LostBelow) << sprite.name << " on the " << (filled ? "Filled" : "Interior") << " tile of set "
+                                            << set << ": only " << share << " of its pixels stand out";
+            }
+        }
+}
+
+}  // namespace
