@@ -72,7 +72,6 @@ std::vector<float> Resample(const std::vector<float>& samples, unsigned inRate, 
     std::copy(samples.begin(), samples.end(), padded.begin() + pad);
     std::fill(padded.end() - pad, padded.end(), samples.back());
     const int taps = 2 * filter.half;
-    std::vector<double> weights(taps);
     for (size_t n = 0; n < outCount; ++n) {
         // The time of output sample n, in input samples: exact for whole ratios such as 22,050 to 44,100.
         const uint64_t scaled = uint64_t{n} * inRate;
@@ -82,13 +81,13 @@ std::vector<float> Resample(const std::vector<float>& samples, unsigned inRate, 
         const double blend = position - phase;
         const double* lower = filter.row(phase);
         const double* upper = filter.row(std::min(phase + 1, Phases));
-        for (int tap = 0; tap < taps; ++tap) weights[tap] = lower[tap] + (upper[tap] - lower[tap]) * blend;
         // Tap 0 weighs the sample half - 1 before `before`, which sits at `before + 1` in `padded`.
         const float* from = padded.data() + before + 1;
         double sum = 0, total = 0;
         for (int tap = 0; tap < taps; ++tap) {
-            sum += weights[tap] * from[tap];
-            total += weights[tap];
+            const double weight = lower[tap] + (upper[tap] - lower[tap]) * blend;
+            sum += weight * from[tap];
+            total += weight;
         }
         // Scaled so the weights add up to one: a steady level passes unchanged.
         out[n] = static_cast<float>(sum / total);
