@@ -2,6 +2,7 @@
 // eleven effects struck at once, next to the effects alone. The counter
 // "x_real_time" says how many seconds of sound one second of CPU time mixes;
 // the output mixes OutputBufferFrames (1024) frames at a time, about 23 ms.
+// And what loading the effects costs at start-up, each resampled to the output rate.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,4 +46,21 @@ BENCHMARK(BM_OneSecondOfSongAndAllEffects)->Unit(benchmark::kMillisecond);
 
 void BM_OneSecondOfAllEffects(benchmark::State& state) { RenderOneSecond(state, false); }
 BENCHMARK(BM_OneSecondOfAllEffects)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAllEffects(benchmark::State& state) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(ZORVEX_DATA_DIR);
+    HeadlessAudioOutput output;
+    audioOutput = &output;
+    for (auto _ : state) {
+        if (!LoadSoundEffects()) {
+            state.SkipWithError("the generated effects are missing");
+            break;
+        }
+        DestroySoundDevice();
+    }
+    audioOutput = nullptr;
+    std::filesystem::current_path(previous);
+}
+BENCHMARK(BM_LoadAllEffects)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -15,6 +15,9 @@ constexpr double KaiserBeta = 8.6;
 constexpr double CutoffFraction = 0.91;
 // The filter is tabulated at this many points between two input samples and interpolated between them.
 constexpr int Phases = 256;
+// Going down in rate the filter widens with the ratio, up to this factor: enough
+// for any real sound file, and a bound on the work a wild rate in a file can ask for.
+constexpr double MaxStretch = 4;
 
 double BesselI0(double x) {
     double sum = 1, term = 1;
@@ -38,7 +41,7 @@ FilterTable MakeFilter(double step) {
     const double stretch = std::max(1.0, step);
     const double cutoff = 0.5 * CutoffFraction / stretch;   // in cycles per input sample
     FilterTable table;
-    table.half = static_cast<int>(std::ceil(HalfTaps * stretch));
+    table.half = static_cast<int>(std::ceil(HalfTaps * std::min(stretch, MaxStretch)));
     table.weights.resize(static_cast<size_t>(Phases + 1) * 2 * table.half);
     const double span = table.half;
     for (int phase = 0; phase <= Phases; ++phase) {
@@ -62,21 +65,28 @@ std::vector<float> Resample(const std::vector<float>& samples, unsigned inRate, 
     std::vector<float> out(outCount);
     const double step = static_cast<double>(inRate) / outRate;
     const FilterTable filter = MakeFilter(step);
-    const auto last = static_cast<int64_t>(samples.size()) - 1;
+    // The ends held on past the first and last samples, so every tap has a sample to weigh.
+    const size_t pad = static_cast<size_t>(filter.half);
+    std::vector<float> padded(samples.size() + 2 * pad);
+    std::fill(padded.begin(), padded.begin() + pad, samples.front());
+    std::copy(samples.begin(), samples.end(), padded.begin() + pad);
+    std::fill(padded.end() - pad, padded.end(), samples.back());
+    const int taps = 2 * filter.half;
     for (size_t n = 0; n < outCount; ++n) {
         // The time of output sample n, in input samples: exact for whole ratios such as 22,050 to 44,100.
         const uint64_t scaled = uint64_t{n} * inRate;
-        const auto before = static_cast<int64_t>(scaled / outRate);
+        const size_t before = static_cast<size_t>(scaled / outRate);
         const double position = static_cast<double>(scaled % outRate) / outRate * Phases;
         const int phase = static_cast<int>(position);
         const double blend = position - phase;
         const double* lower = filter.row(phase);
         const double* upper = filter.row(std::min(phase + 1, Phases));
+        // Tap 0 weighs the sample half - 1 before `before`, which sits at `before + 1` in `padded`.
+        const float* from = padded.data() + before + 1;
         double sum = 0, total = 0;
-        for (int tap = 0; tap < 2 * filter.half; ++tap) {
+        for (int tap = 0; tap < taps; ++tap) {
             const double weight = lower[tap] + (upper[tap] - lower[tap]) * blend;
-            const int64_t at = std::clamp<int64_t>(before + tap - filter.half + 1, 0, last);
-            sum += weight * samples[static_cast<size_t>(at)];
+            sum += weight * from[tap];
             total += weight;
         }
         // Scaled so the weights add up to one: a steady level passes unchanged.

@@ -59,8 +59,9 @@ TEST(Resample, EffectsReachTheOutputRateWithoutImagesAboveTheirHalfRate) {
 
 TEST(Resample, KeepsASteadyLevelAndTheLengthAtAnyRate) {
     struct Case { unsigned rate; size_t count, expected; };
+    // The last two are rates only a damaged file states.
     const Case cases[] = {{22050, 2205, 4410}, {11025, 100, 400}, {44100, 7, 7}, {48000, 4800, 4410},
-                          {8000, 1, 5}, {22050, 0, 0}};
+                          {8000, 1, 5},       {22050, 0, 0},     {1, 2, 88200}, {4000000000u, 200000, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.count << " samples");
         const std::vector<float> out = Resample(std::vector<float>(c.count, -1234.0f), c.rate, OutputRate);
