@@ -46,9 +46,12 @@ DataFileFault ReadOpenFile(int fd, std::size_t maxSize, std::vector<uint8_t>& by
 
 DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    // Without O_NONBLOCK opening a FIFO waits for a writer that never comes.
+    // A device is not even opened: opening some does something (a watchdog starts).
+    struct stat status;
+    if (stat(path, &status) == 0 && !S_ISREG(status.st_mode)) return DataFileNotRegular;
+    // Without O_NONBLOCK opening a FIFO (put there since) waits for a writer that never comes.
     const Descriptor file(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0) return errno == ENOENT ? DataFileMissing : errno == EISDIR ? DataFileNotRegular : DataFileUnopenable;
+    if (file.fd() < 0) return errno == ENOENT ? DataFileMissing : DataFileUnopenable;
     const DataFileFault fault = ReadOpenFile(file.fd(), maxSize, bytes);
     if (fault != DataFileReadOk) {
         bytes.clear();

@@ -57,12 +57,12 @@ std::string BrokenMover() {
     return "";
 }
 
-// What the movers stand on, and claimed ground that touches open ground.
 bool OnClaimedGround(const Bug& bug) {
     const CellCode code = playfield.at(CellColumnAt(bug.x), CellRowAt(bug.y));
     return code == Filled || code == Interior;
 }
 
+// What the movers stand on, and claimed ground that touches open ground.
 std::string BrokenGround(const RuleExceptions& exceptions) {
     for (int i = 0; i < gameState.ballCount; ++i) {
         const int col = CellColumnAt(balls[i].x), row = CellRowAt(balls[i].y);
@@ -297,7 +297,8 @@ std::string BrokenCapture(const CaptureStart& start) {
     for (int col = 1; col < BoardCols - 1; ++col)
         for (int row = 1; row < BoardRows - 1; ++row) {
             const bool isOpen = playfield.at(col, row) == Empty;
-            if (isOpen && !open[col * BoardRows + row]) return "open " + CellName(col, row) + " without a ball after a capture";
+            if (isOpen && !open[col * BoardRows + row])
+                return "open " + CellName(col, row) + " without a ball after a capture";
             if (!isOpen && open[col * BoardRows + row])
                 return "claimed " + CellName(col, row) + " in a ball's region after a capture";
         }
@@ -395,7 +396,8 @@ void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, Soak
         if (inGame && !wasInGame && phaseState.phase == lastPhase && phaseState.phase == PhaseLevelStart)
             ++tally.levelsStarted;
         if (inGame && gameState.levelNumber > tally.highestLevel) tally.highestLevel = gameState.levelNumber;
-        const bool newLevel = inGame && (!wasInGame || (phaseState.phase != lastPhase && phaseState.phase == PhaseLevelStart));
+        const bool levelStarted = phaseState.phase != lastPhase && phaseState.phase == PhaseLevelStart;
+        const bool newLevel = inGame && (!wasInGame || levelStarted);
         if (newLevel) watch.exceptions = watch.exceptionsNext = RuleExceptions{};
         if (inGame && gameState.stepFrame == 0) {
             if (lastStep != 0) ++tally.cellTicks;

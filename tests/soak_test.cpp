@@ -43,7 +43,8 @@ TEST(Soak, EveryBrokenRuleIsReported) {
         {"too many bugs", [] { gameState.bugCount = BugSlots + 1; }, "bugCount 12"},
         {"ball on claimed ground", [] { PutBall(0, 20, 20, 1, 1), playfield.at(20, 20) = Filled; },
          "ball 0 on cell code 1 at cell 20,20"},
-        {"bug on open ground", [] { bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20); }, "bug 0 on cell code 0 at cell 20,20"},
+        {"bug on open ground", [] { bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20); },
+         "bug 0 on cell code 0 at cell 20,20"},
         {"interior beside open ground", [] { playfield.at(1, 1) = Interior; },
          "interior cell 1,1 beside cell code 0 at cell 1,2"},
         {"negative score", [] { gameState.score = -10; }, "score -10"},
@@ -71,7 +72,10 @@ TEST(Soak, TheRulesOwnExceptionsAreAllowedWhereTheyHold) {
         {"a bug carried off claimed ground",
          [](RuleExceptions& e) { bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20), e.strayBug[0] = true; }},
         {"a bug on a cell a ball reopened",
-         [](RuleExceptions& e) { bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20), e.reopened[20 * BoardRows + 20] = true; }},
+         [](RuleExceptions& e) {
+             bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20);
+             e.reopened[20 * BoardRows + 20] = true;
+         }},
         {"interior beside cells a ball reopened", [](RuleExceptions& e) {
              playfield.at(1, 1) = Interior;
              for (const int cell : {1 * BoardRows + 2, 2 * BoardRows + 1, 2 * BoardRows + 2}) e.reopened[cell] = true;

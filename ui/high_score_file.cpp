@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -42,19 +43,19 @@ bool ReadTableFile(uint8_t (&bytes)[HighScoreFileSize]) {
 // Moves an unusable table file to HighScoreBackupName and tells the player;
 // false when it is still in the way, so nothing may replace it.
 bool KeepUnusableTableAside() {
-    if (!unusableTable) return true;
-    if (std::rename(HighScoreFileName, HighScoreBackupName) != 0 && errno != ENOENT) {
+    const char* fault = std::exchange(unusableTable, nullptr);
+    if (!fault) return true;
+    if (std::rename(HighScoreFileName, HighScoreBackupName) != 0) {
+        if (errno == ENOENT) return true;   // gone since the start: nothing is in the way
         std::fprintf(stderr,
                      "zorvex: the high-score file %s %s and cannot be kept aside as %s (%s); the new high scores "
                      "are not saved, and the file stays as it was\n",
-                     HighScoreFileName, unusableTable, HighScoreBackupName, std::strerror(errno));
-        unusableTable = nullptr;
+                     HighScoreFileName, fault, HighScoreBackupName, std::strerror(errno));
         tableInTheWay = true;
         return false;
     }
     std::fprintf(stderr, "zorvex: the high-score file %s %s; it was kept as %s and a new table saved in its place\n",
-                 HighScoreFileName, unusableTable, HighScoreBackupName);
-    unusableTable = nullptr;
+                 HighScoreFileName, fault, HighScoreBackupName);
     return true;
 }
 }  // namespace

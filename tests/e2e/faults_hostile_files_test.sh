@@ -135,8 +135,9 @@ song)
 table)
     # Permission bits do not stop root, so as root the game runs as nobody, and
     # the table belongs to root.
-    play=$(mktemp -d /tmp/zorvex-table.XXXXXX)
-    trap 'rm -rf "$play"; e2e_cleanup' EXIT
+    shared=$(mktemp -d /tmp/zorvex-table.XXXXXX)
+    trap 'rm -rf "$shared"; e2e_cleanup' EXIT
+    play=$shared
     make_play_dir "$play"
     chmod 777 "$play"
     cp "$FIXTURES/full_table.ten" "$play/Zorvex.ten"
