@@ -57,17 +57,21 @@ public:
 
     void show(const uint8_t* page) {
         presenter_.draw(surface_, page, displayDevice->installedPalette(), changed_);
+        for (const SDL_Rect& rect : changed_) drawnPixels_ += int64_t(rect.w) * rect.h;
         benchmark::DoNotOptimize(surface_->pixels);
         benchmark::ClobberMemory();
     }
-    static void CountPages(benchmark::State& state) {
+    // Pages shown, and the share of the surface redrawn in each on average.
+    void count(benchmark::State& state) const {
         state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
+        state.counters["redrawn"] = double(drawnPixels_) / (double(surface_->w) * surface_->h * state.iterations());
     }
 
 private:
     SDL_Surface* surface_;
     SurfacePresenter presenter_;
     std::vector<SDL_Rect> changed_;
+    int64_t drawnPixels_ = 0;
 };
 
 void BM_ComposeBusyGameFrame(benchmark::State& state) {
@@ -93,7 +97,7 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
             display.blitToBack(s.at, spriteSheet, Rect{12 * s.column, 0, 12 * s.column + 12, 12});
         screen.show(display.view(0).pixels);
     }
-    TrueColourScreen::CountPages(state);
+    screen.count(state);
 }
 BENCHMARK(BM_ComposeBusyGameFrame);
 
@@ -114,7 +118,7 @@ void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
         GameFrame();
         screen.show(displayDevice->frontPage().pixels);
     }
-    TrueColourScreen::CountPages(state);
+    screen.count(state);
 }
 BENCHMARK(BM_WholeGameFrameOnABusyLevel)->Arg(1)->Arg(2);
 
@@ -132,7 +136,7 @@ void BM_MenuFrame(benchmark::State& state) {
         MenuFrame();
         screen.show(displayDevice->frontPage().pixels);
     }
-    TrueColourScreen::CountPages(state);
+    screen.count(state);
 }
 BENCHMARK(BM_MenuFrame)->Arg(1)->Arg(2);
 
