@@ -58,6 +58,7 @@ SdlWindow::SdlWindow() {
         return;
     }
     gamepads_ = std::make_unique<GamepadInput>();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");   // the dialogs' pictures grow crisp
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The window surface goes straight to the display; left to itself SDL
     // would back it with an OpenGL texture, which on a machine without a GPU
