@@ -1,7 +1,8 @@
 // What drawing costs: a whole game frame on a busy level (movers, cell steps,
-// composition, the flip and the conversion of the shown page to true colour),
-// its composition alone, and one menu frame, next to BM_PlainCopyOfAPage, a
-// plain copy of a page's bytes. Runs on the generated data files.
+// composition, the flip and showing the page the way the window does, at 1x
+// and 2x), its composition alone, and one menu frame shown the same way, next
+// to BM_PlainCopyOfAPage, a bare copy of a page and its true-colour image.
+// Runs on the generated data files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include "game/frame_driver.h"
 #include "game/levels.h"
 #include "platform/headless_window.h"
-#include "platform/page_conversion.h"
+#include "platform/surface_presenter.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
 #include "screens/game_screen.h"
@@ -46,20 +47,33 @@ private:
     bool ready_ = false;
 };
 
-// The conversion every shown page goes through on its way to the screen.
+// A window surface in memory, scaled `scale` times, shown to as the real
+// window shows pages: only what changed.
 class TrueColourScreen {
 public:
+    explicit TrueColourScreen(int scale)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, PageWidth * scale, PageHeight * scale, 32, SDL_PIXELFORMAT_RGB888)) {}
+    ~TrueColourScreen() { SDL_FreeSurface(surface_); }
+    TrueColourScreen(const TrueColourScreen&) = delete;
+    TrueColourScreen& operator=(const TrueColourScreen&) = delete;
+
     void show(const uint8_t* page) {
-        ConvertPage(page, displayDevice->installedPalette(), pixels_.data(), PageWidth * 4);
-        benchmark::DoNotOptimize(pixels_.data());
+        presenter_.draw(surface_, page, displayDevice->installedPalette(), changed_);
+        for (const SDL_Rect& rect : changed_) drawnPixels_ += int64_t(rect.w) * rect.h;
+        benchmark::DoNotOptimize(surface_->pixels);
         benchmark::ClobberMemory();
     }
-    static void CountPages(benchmark::State& state) {
+    // Pages shown, and the share of the surface redrawn in each on average.
+    void count(benchmark::State& state) const {
         state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
+        state.counters["redrawn"] = double(drawnPixels_) / (double(surface_->w) * surface_->h * state.iterations());
     }
 
 private:
-    std::vector<uint32_t> pixels_ = std::vector<uint32_t>(PageWidth * PageHeight);
+    SDL_Surface* surface_;
+    SurfacePresenter presenter_;
+    std::vector<SDL_Rect> changed_;
+    int64_t drawnPixels_ = 0;
 };
 
 void BM_ComposeBusyGameFrame(benchmark::State& state) {
@@ -77,7 +91,7 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
     for (int i = 0; i < BallSlots; ++i) sprites.push_back({Point{CellLeft(22 + 2 * i), CellTop(3 + 3 * i)}, 0});
     for (int i = 0; i < 10; ++i) sprites.push_back({Point{CellLeft(2 + i), CellTop(4 + 2 * i)}, 9 + i % 3});
     sprites.push_back({Point{CellLeft(19), CellTop(17)}, 3});
-    TrueColourScreen screen;
+    TrueColourScreen screen(1);
     GameDisplay& display = *displayDevice;
     for (auto _ : state) {
         display.blitToBack(Point{0, 0}, backgroundSurface, Rect{0, 0, PageWidth, PageHeight});
@@ -85,7 +99,7 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
             display.blitToBack(s.at, spriteSheet, Rect{12 * s.column, 0, 12 * s.column + 12, 12});
         screen.show(display.view(0).pixels);
     }
-    TrueColourScreen::CountPages(state);
+    screen.count(state);
 }
 BENCHMARK(BM_ComposeBusyGameFrame);
 
@@ -99,19 +113,19 @@ void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
     ResetRandom();
     gameState.levelNumber = 9;
     StartNewGame();
-    TrueColourScreen screen;
+    TrueColourScreen screen(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         gameState.waitForKey = 0;
         gameState.lifeMeter = 99;
         GameFrame();
         screen.show(displayDevice->frontPage().pixels);
     }
-    TrueColourScreen::CountPages(state);
+    screen.count(state);
 }
-BENCHMARK(BM_WholeGameFrameOnABusyLevel);
+BENCHMARK(BM_WholeGameFrameOnABusyLevel)->Arg(1)->Arg(2);
 
-// One menu frame: clear, up to 50 falling balls, the logo, the panel, the flip
-// (which shows the page on the headless window: a copy, no conversion).
+// One menu frame: clear, up to 50 falling balls, the logo, the panel, the flip,
+// and showing the page as the window does.
 void BM_MenuFrame(benchmark::State& state) {
     StartedDisplay started;
     if (!started.ready(state)) return;
@@ -119,8 +133,13 @@ void BM_MenuFrame(benchmark::State& state) {
     ResetRandom();
     appFlags.musicPlaying = 1;
     ShowMenuScreen();
-    for (auto _ : state) MenuFrame();
+    TrueColourScreen screen(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MenuFrame();
+        screen.show(displayDevice->frontPage().pixels);
+    }
+    screen.count(state);
 }
-BENCHMARK(BM_MenuFrame);
+BENCHMARK(BM_MenuFrame)->Arg(1)->Arg(2);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/classic_look.h"
@@ -89,6 +90,11 @@ bool PressesAButton(SDL_Keycode key) {
            (key >= SDLK_a && key <= SDLK_z);
 }
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+}
+
 std::string WithoutCarriageReturns(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -135,6 +141,19 @@ int ImGuiDialogHost::currentScale() const {
     return std::max(1, std::min(width / PageWidth, height / PageHeight));
 }
 
+// The glyphs are drawn from an atlas oversampled twice across, each screen
+// pixel from one texel. SDL's software renderer takes that texel half a texel
+// further right than a GPU does; moved back, the letters come out as they do
+// on a GPU, and as they always looked.
+void ImGuiDialogHost::sampleGlyphsAsGpuDoes(int atlasWidth) {
+    const float halfTexel = 0.5f / static_cast<float>(atlasWidth);
+    for (ImFont* font : {font_, boldFont_})
+        for (ImFontGlyph& glyph : font->Glyphs) {
+            glyph.U0 -= halfTexel;
+            glyph.U1 -= halfTexel;
+        }
+}
+
 void ImGuiDialogHost::rebuildFonts(int scale) {
     ImGuiIO& io = ImGui::GetIO();
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
@@ -143,6 +162,7 @@ void ImGuiDialogHost::rebuildFonts(int scale) {
     font_ = AddFont(RegularFonts, DialogFontPixels * s);
     boldFont_ = AddFont(BoldFonts, DialogFontPixels * s);
     io.Fonts->Build();
+    if (IsSoftwareRenderer(window_.renderer())) sampleGlyphsAsGpuDoes(io.Fonts->TexWidth);
     fontScale_ = scale;
     // Dialog units come from the font itself, as the desktop derives them.
     const char* const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -329,7 +349,6 @@ void ImGuiDialogHost::runModal(Dialog& dialog) {
         // What was typed before the dialog opened (the menu key itself) is not for it.
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_TEXTINPUT);
-        SDL_RenderSetLogicalSize(window_.renderer(), 0, 0);   // the dialogs work in window pixels
     }
     open_.push_back(OpenDialog{&dialog});
     OpenDialog& open = open_.back();
@@ -351,8 +370,8 @@ void ImGuiDialogHost::runModal(Dialog& dialog) {
     if (!open_.empty()) return;
     deferred_.clear();
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_RenderSetLogicalSize(window_.renderer(), PageWidth, PageHeight);
-    SDL_RenderSetIntegerScale(window_.renderer(), SDL_TRUE);
+    // The dialogs drew over the whole window; the game's next page covers them.
+    window_.redrawNextPage();
     // What happened to the window meanwhile (a close, a lost renderer, a pad
     // plugged in) is the game's to handle once it is back.
     quitting_ = false;

@@ -44,6 +44,7 @@ private:
     };
 
     void rebuildFonts(int scale);
+    void sampleGlyphsAsGpuDoes(int atlasWidth);
     int currentScale() const;
     void takeEvents(OpenDialog& top);
     bool handleKey(OpenDialog& top, const SDL_Keysym& key);

@@ -3,6 +3,13 @@
 
 #include "platform/window.h"
 
-// Converts a 640 x 480 page of palette indexes into 32-bit ARGB pixels;
-// `pitch` is the byte distance between rows of `out`.
-void ConvertPage(const uint8_t* page, const Rgb* palette, void* out, int pitch);
+// A rectangle of the 640 x 480 page, in page pixels.
+struct PageArea {
+    int x, y, width, height;
+};
+
+// Converts `area` of a page of palette indexes into 32-bit pixels through
+// `lookup` (256 entries), each pixel repeated `scale` times across and down.
+// `out` is where the area's top left pixel goes; `pitch` is the byte distance
+// between its rows.
+void ConvertArea(const uint8_t* page, PageArea area, const uint32_t* lookup, int scale, uint8_t* out, int pitch);

@@ -8,10 +8,6 @@
 #include "resources/builtin_pictures.h"
 
 namespace {
-constexpr uint64_t TicksPerSecond = 60;
-// A clock that falls further behind than this stops catching up and starts afresh.
-constexpr uint64_t MaxLagTicks = 6;
-
 void SetWindowIcon(SDL_Window* window) {
     const BuiltinPicture* icon = FindBuiltinPicture(102);
     if (!icon) return;
@@ -68,8 +64,13 @@ SdlWindow::SdlWindow(WindowPlacement placement)
         return;
     }
     gamepads_ = std::make_unique<GamepadInput>();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");   // the dialogs' pictures grow crisp
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The window surface goes straight to the display; left to itself SDL
+    // would back it with an OpenGL texture, which on a machine without a GPU
+    // means software GL drawing the whole window every frame. The variable
+    // of the same name, set by the player, still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const SDL_Rect bounds = WindowBounds(0, windowScale_);
     window_ = SDL_CreateWindow("Zorvex", bounds.x, bounds.y, bounds.w, bounds.h,
                                SDL_WINDOW_RESIZABLE | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
@@ -79,32 +80,27 @@ SdlWindow::SdlWindow(WindowPlacement placement)
     }
     SDL_SetWindowMinimumSize(window_, PageWidth, PageHeight);
     SetWindowIcon(window_);
-    // The game keeps its own 60 Hz clock, so the renderer must not wait for the monitor.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer) {
+    if (!makeRenderer()) {
         error_ = SDL_GetError();
         return;
     }
-    SDL_RenderSetLogicalSize(renderer, PageWidth, PageHeight);
-    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, PageWidth,
-                                 PageHeight);
-    if (!texture_) {
-        error_ = SDL_GetError();
-        SDL_DestroyRenderer(renderer);
-        return;
-    }
-    renderer_ = renderer;
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-    clockStart_ = SDL_GetPerformanceCounter();
+    clock_.restart();
+}
+
+// The dialogs' renderer draws in software on the window surface, or, when SDL
+// backs that surface with a renderer of its own, with that one.
+bool SdlWindow::makeRenderer() {
+    if (!SDL_GetWindowSurface(window_)) return false;
+    renderer_ = SDL_GetRenderer(window_);
+    if (renderer_) return true;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    ownsRenderer_ = renderer_ != nullptr;
+    return ownsRenderer_;
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_ && ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     gamepads_.reset();
     SDL_Quit();
@@ -148,6 +144,7 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
         break;
     }
     case SDL_WINDOWEVENT:
+        watchWindow(sdlEvent.window.event);
         switch (sdlEvent.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
@@ -162,6 +159,18 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
         break;
     default:
         break;
+    }
+}
+
+// What the window showed is gone or moved: the next page is drawn whole.
+void SdlWindow::watchWindow(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: presenter_.redrawAll(); break;
+    default: break;
     }
 }
 
@@ -182,45 +191,21 @@ void SdlWindow::waitForEvent() {
     SDL_Event sdlEvent;
     while (events_.empty() && SDL_WaitEvent(&sdlEvent)) translate(sdlEvent);
     // Frames start again on a fresh clock rather than racing to make up the sleep.
-    clockStart_ = SDL_GetPerformanceCounter();
-    ticks_ = 0;
-}
-
-void SdlWindow::waitForTick() {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    ++ticks_;
-    const uint64_t deadline = clockStart_ + ticks_ * frequency / TicksPerSecond;
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (now > deadline + MaxLagTicks * frequency / TicksPerSecond) {
-        clockStart_ = now;
-        ticks_ = 0;
-        return;
-    }
-    // Sleep most of the way, then yield the last two milliseconds for a precise edge.
-    while (now < deadline) {
-        const uint64_t remainingMs = (deadline - now) * 1000 / frequency;
-        if (remainingMs > 2)
-            SDL_Delay(static_cast<Uint32>(remainingMs - 2));
-        else
-            SDL_Delay(0);
-        now = SDL_GetPerformanceCounter();
-    }
+    clock_.restart();
 }
 
 bool SdlWindow::present(const uint8_t* page, const Rgb* palette) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    bool shown = false;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        ConvertPage(page, palette, pixels, pitch);
-        SDL_UnlockTexture(texture_);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        shown = true;
-    }
-    waitForTick();
+    const bool shown = showPage(page, palette);
+    clock_.waitForTick();
     return shown;
+}
+
+// Draws what changed on the window surface and sends only those rectangles.
+bool SdlWindow::showPage(const uint8_t* page, const Rgb* palette) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || !presenter_.draw(surface, page, palette, changed_)) return false;
+    if (changed_.empty()) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, changed_.data(), static_cast<int>(changed_.size())) == 0;
 }
 
 bool SdlWindow::takeSurfaceLoss() {

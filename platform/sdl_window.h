@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/sdl_gamepad.h"
+#include "platform/surface_presenter.h"
+#include "platform/tick_clock.h"
 #include "platform/window.h"
 
 // The game's key code for an SDL key: letters by the letter printed on the key,
@@ -23,6 +26,9 @@ struct WindowPlacement {
 // The real window: desktop full-screen (Alt+Enter toggles a resizable window),
 // the 640 x 480 page scaled by the largest whole factor that fits, centred on
 // black, and a steady 60 Hz clock of its own whatever the monitor's rate.
+// Pages go to the window's own surface, only what changed on them, with no
+// GPU in between unless the player asks SDL for one
+// (SDL_FRAMEBUFFER_ACCELERATION=1).
 class SdlWindow : public Window {
 public:
     explicit SdlWindow(WindowPlacement placement = {});
@@ -30,7 +36,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // False when SDL, the window or its renderer could not be made; `error` says why.
+    // False when SDL, the window, its surface or the dialogs' renderer could
+    // not be made; `error` says why.
     bool isOpen() const { return renderer_ != nullptr; }
     const char* error() const { return error_; }
 
@@ -41,18 +48,26 @@ public:
     bool takeSurfaceLoss() override;
 
     SDL_Window* sdlWindow() const { return window_; }
+    // The renderer the dialogs draw with; it draws on the window's surface.
     SDL_Renderer* renderer() const { return renderer_; }
     void toggleFullScreen();
     // Waits for the next tick of the 60 Hz clock; resynchronises after a stall.
-    void waitForTick();
+    void waitForTick() { clock_.waitForTick(); }
+    // The next page is drawn whole: something else drew on the window.
+    void redrawNextPage() { presenter_.redrawAll(); }
 
 private:
     void translate(const SDL_Event& sdlEvent);
     void setActive(bool active);
+    bool makeRenderer();
+    void watchWindow(Uint8 windowEvent);
+    bool showPage(const uint8_t* page, const Rgb* palette);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    bool ownsRenderer_ = false;   // not when SDL made it to back the window surface
+    SurfacePresenter presenter_;
+    std::vector<SDL_Rect> changed_;
     const char* error_ = "";
     std::deque<Event> events_;
     std::unique_ptr<GamepadInput> gamepads_;   // made after SDL starts, gone before it stops
@@ -60,6 +75,5 @@ private:
     bool fullScreen_ = true;
     int windowScale_ = 0;   // the scale asked for the window; 0 fits the desktop
     bool surfacesLost_ = false;
-    uint64_t clockStart_ = 0;   // performance-counter value of tick 0
-    uint64_t ticks_ = 0;        // ticks since clockStart_
+    TickClock clock_;
 };
