@@ -52,6 +52,8 @@ const CommandLineOption Options[] = {
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.recordPath, argument); }},
     {"play", "FILE", "play back a recording made with --record",
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playPath, argument); }},
+    {"directory", "DIR", "read the data files from DIR and keep the high scores there",
+     [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playDirectory, argument); }},
 };
 
 const CommandLineOption* FindOption(std::string_view name) {
@@ -130,8 +132,9 @@ std::string UsageText() {
             "  game: arrow keys or keypad 2 4 6 8 steer, P pauses (any key resumes),\n"
             "        Esc then Y leaves the game, S sound on/off\n"
             "  Alt+Enter switches between full screen and a window.\n"
-            "\nThe game reads its data files from the current directory and keeps its\n"
-            "high scores there in Zorvex.ten.\n";
+            "\nThe game reads its data files from the current directory (or the one\n"
+            "--directory names) and keeps its high scores there in Zorvex.ten; the FILE\n"
+            "of an option is found from the directory the game was started in.\n";
     return text;
 }
 

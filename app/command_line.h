@@ -14,6 +14,7 @@ struct CommandLineOptions {
     std::string soundfontPath;    // empty: the General MIDI soundfont at its usual places
     std::string recordPath;       // where to write a recording of the run; empty for none
     std::string playPath;         // a recording to show instead of taking keys; empty for none
+    std::string playDirectory;    // where the data files and high scores are; empty for the current one
 };
 
 struct CommandLineOption {

@@ -6,6 +6,7 @@
 #include "app/replay_digest.h"
 #include "app/shell.h"
 #include "platform/scripted_dialogs.h"
+#include "ui/high_scores.h"
 
 int RunReplayScript(const ReplayScript& script, ReplayWindow& window) {
     for (const ReplayScript::TimedEvent& timed : script.events) window.deliverBefore(timed.frame, timed.event);
@@ -26,8 +27,10 @@ int RunReplayScript(const ReplayScript& script, ReplayWindow& window) {
     };
     Window* const outer = gameWindow;
     gameWindow = &window;
+    highScoresSavedToFile = false;
     const int status = RunZorvex();
     window.finishFrame();
+    highScoresSavedToFile = true;
     gameWindow = outer;
     window.onFrameDone = nullptr;
     if (status == 0 && !ended) std::printf("%s\n", GameDigest(window.loopFrames()).c_str());

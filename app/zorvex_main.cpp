@@ -9,6 +9,7 @@
 #include "platform/imgui_dialog_host.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/sdl_window.h"
+#include "platform/working_directory.h"
 
 int main(int argc, char** argv) {
     CommandLineOptions options;
@@ -24,6 +25,14 @@ int main(int argc, char** argv) {
     if (!options.recordPath.empty() && !options.playPath.empty()) {
         std::fprintf(stderr, "zorvex: --record and --play cannot be used together; see zorvex --help\n");
         return 2;
+    }
+    if (!options.playDirectory.empty()) {
+        for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath})
+            *path = AbsolutePath(*path);
+        if (!EnterDirectory(options.playDirectory, error)) {
+            std::fprintf(stderr, "zorvex: cannot play in %s: %s\n", options.playDirectory.c_str(), error.c_str());
+            return 2;
+        }
     }
     // A script or a recording file that cannot be had is said before any window opens.
     ReplayScript script;

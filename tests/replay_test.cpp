@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -96,6 +97,12 @@ TEST_F(ReplayTool, TwoRunsOfOneScriptPrintTheSame) {
     const auto left = Fields(first.lines[4]);
     EXPECT_EQ(left.at("ingame"), "0") << "Escape then Y leaves the game";
     EXPECT_EQ(Fields(first.lines[5]).at("frame"), "399") << "the quit question ends the replay before frame 400";
+}
+
+TEST_F(ReplayTool, LeavesTheHighScoreFileAsItWas) {
+    // The script ends with the quit question, after which the game saves its table.
+    ASSERT_EQ(RunReplay(ScriptFile("pause_and_leave.txt")).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(play.path() / "Zorvex.ten"));
 }
 
 TEST_F(ReplayTool, DialogAnswersAndFocusLoss) {

@@ -96,9 +96,11 @@ void LoadHighScores() {
         ResetHighScores();
 }
 
+bool highScoresSavedToFile = true;
+
 void SaveHighScores() {
     static bool failureReported = false;
-    if (tableInTheWay || !KeepUnusableTableAside()) return;
+    if (!highScoresSavedToFile || tableInTheWay || !KeepUnusableTableAside()) return;
     uint8_t bytes[HighScoreFileSize];
     EncodeHighScores(highScoreTable, bytes);
     std::string error;

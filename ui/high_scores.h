@@ -28,6 +28,9 @@ void LoadHighScores();
 // Replaces the file with the table; a directory that cannot be written is
 // reported once on stderr and the game plays on.
 void SaveHighScores();
+// False while a script is replayed: a game watched again leaves the player's
+// file as it was.
+extern bool highScoresSavedToFile;
 void ResetHighScores();
 // True when `score` beats place 10 and so earns a name.
 bool QualifiesForHighScore(uint32_t score);

@@ -37,7 +37,8 @@ if command -v groff >/dev/null; then
     [[ -z "$warnings" ]] || fail "the manual page has roff faults: $warnings"
 fi
 
-# The launcher, started anywhere, plays in the play directory of $HOME.
+# The launcher, started anywhere, plays in the play directory of $HOME, and
+# finds the file of an option from where it was started.
 export HOME="$E2E_TMP/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME" "$E2E_TMP/elsewhere"
@@ -45,7 +46,7 @@ mkdir -p "$HOME" "$E2E_TMP/elsewhere"
 play="$HOME/.local/share/zorvex"
 ZORVEX_BIN="$prefix/bin/zorvex"
 start_desktop
-start_game "$E2E_TMP/elsewhere"
+start_game "$E2E_TMP/elsewhere" -- --record game.txt
 wait_for_window
 for n in $(seq -w 1 20); do
     cmp -s "$DATA_DIR/zorvex.p$n" "$play/zorvex.p$n" || fail "the launcher did not copy zorvex.p$n into $play"
@@ -53,4 +54,6 @@ done
 quit_from_menu
 [[ -f "$play/Zorvex.ten" ]] || fail "the high scores were not written in the play directory"
 [[ -e "$E2E_TMP/elsewhere/Zorvex.ten" ]] && fail "the high scores were written where the launcher was started"
+grep -q '^end [0-9]' "$E2E_TMP/elsewhere/game.txt" || fail "the recording was not written where the launcher was started"
+[[ -e "$play/game.txt" ]] && fail "the recording was written in the play directory"
 echo "install test passed"
