@@ -95,6 +95,29 @@ bool IsSoftwareRenderer(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
 }
 
+template <typename T>
+void Append(std::vector<char>& out, const T* items, size_t count) {
+    const char* bytes = reinterpret_cast<const char*>(items);
+    out.insert(out.end(), bytes, bytes + count * sizeof(T));
+}
+
+// Everything that decides the pixels of a frame: the vertices, the indices and
+// each draw command's clip, texture and range.
+void RecordDrawing(const ImDrawData& data, std::vector<char>& out) {
+    out.clear();
+    for (int list = 0; list < data.CmdListsCount; ++list) {
+        const ImDrawList& drawList = *data.CmdLists[list];
+        Append(out, drawList.VtxBuffer.Data, static_cast<size_t>(drawList.VtxBuffer.Size));
+        Append(out, drawList.IdxBuffer.Data, static_cast<size_t>(drawList.IdxBuffer.Size));
+        for (const ImDrawCmd& command : drawList.CmdBuffer) {
+            const unsigned ranges[] = {command.VtxOffset, command.IdxOffset, command.ElemCount};
+            Append(out, &command.ClipRect, 1);
+            Append(out, &command.TextureId, 1);
+            Append(out, ranges, 3);
+        }
+    }
+}
+
 std::string WithoutCarriageReturns(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -337,6 +360,11 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
             }
             ImGui_ImplSDL2_ProcessEvent(&event);
             continue;
+        case SDL_WINDOWEVENT:
+            // Shown, exposed, resized, restored: what the window shows may be gone.
+            redrawNeeded_ = true;
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            continue;
         default:
             ImGui_ImplSDL2_ProcessEvent(&event);
             continue;
@@ -351,6 +379,7 @@ void ImGuiDialogHost::runModal(Dialog& dialog) {
         SDL_FlushEvent(SDL_TEXTINPUT);
     }
     open_.push_back(OpenDialog{&dialog});
+    redrawNeeded_ = true;
     OpenDialog& open = open_.back();
     moveFocus(open, 1);
     while (!dialog.ended) {
@@ -389,7 +418,10 @@ void ImGuiDialogHost::endByQuit(Dialog& dialog) {
 
 void ImGuiDialogHost::drawFrame() {
     const int scale = currentScale();
-    if (scale != fontScale_) rebuildFonts(scale);
+    if (scale != fontScale_) {
+        rebuildFonts(scale);
+        redrawNeeded_ = true;
+    }
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -401,11 +433,19 @@ void ImGuiDialogHost::drawFrame() {
         ImGui::EndDisabled();
     }
     ImGui::Render();
-    SDL_Renderer* renderer = window_.renderer();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-    SDL_RenderPresent(renderer);
+    // Drawing the window costs far more than laying the dialogs out, so it is
+    // drawn only when the frame differs from the one on show (a key, the
+    // mouse, a caret blink) or the window may have lost it.
+    RecordDrawing(*ImGui::GetDrawData(), drawing_);
+    if (redrawNeeded_ || drawing_ != shownDrawing_) {
+        SDL_Renderer* renderer = window_.renderer();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        SDL_RenderPresent(renderer);
+        drawing_.swap(shownDrawing_);
+        redrawNeeded_ = false;
+    }
     window_.waitForTick();
 }
 

@@ -71,4 +71,7 @@ private:
     Metrics metrics_{};
     bool quitting_ = false;
     bool mouseTaken_ = false;   // a click this frame already went to the open list
+    std::vector<char> drawing_;        // what this frame draws
+    std::vector<char> shownDrawing_;   // what the window shows
+    bool redrawNeeded_ = true;         // the window is to be drawn whatever it shows
 };

@@ -1,6 +1,6 @@
 // Training Options on the real window over a blank menu, opened by the menu's
 // keys 2 and F2: prints the choices a training game would start with, which
-// the real-window test reads.
+// the real-window test reads. Key 3 opens the name entry and prints the name.
 #include <cstdio>
 
 #include "app/shell.h"
@@ -11,6 +11,7 @@
 #include "platform/sdl_window.h"
 #include "screens/menu_screen.h"
 #include "ui/dialogs.h"
+#include "ui/high_scores.h"
 
 namespace {
 void ChooseTraining() {
@@ -20,6 +21,13 @@ void ChooseTraining() {
                     trainingOptions.bugsChoice, 130 - 10 * trainingOptions.clearBlocksChoice);
     else
         std::printf("training cancelled\n");
+    std::fflush(stdout);
+    ShowMenuScreen();
+}
+
+void EnterName() {
+    ShowNameEntry();
+    std::printf("name %s\n", pendingName.c_str());
     std::fflush(stdout);
     ShowMenuScreen();
 }
@@ -41,6 +49,8 @@ int main() {
         if (window.takeEvent(event)) {
             if (event.kind == EventKeyDown && (event.key == Vk2 || event.key == VkF2))
                 ChooseTraining();
+            else if (event.kind == EventKeyDown && event.key == Vk3)
+                EnterName();
             else if (event.kind != EventKeyDown)
                 running = MainWindowProc(event);
             continue;

@@ -16,6 +16,10 @@ keep_screen() { [[ -z "${E2E_KEEP:-}" ]] || cp "$E2E_TMP/screen.png" "$E2E_TMP/$
 # Keys go to the focused window: wait until that is the game's.
 game_focused() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$GAME_WINDOW" ]]; }
 
+# The dialog driver, started by open_play_window with its stdout in
+# driver.out, printed $1.
+printed() { grep -q -- "$1" "$E2E_TMP/driver.out"; }
+
 # A play directory with the data files ($1) in $play, the desktop, and the
 # program $ZORVEX_BIN started there with the keyboard; its stdout goes to $2.
 open_play_window() {

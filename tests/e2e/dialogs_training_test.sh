@@ -10,7 +10,6 @@ source "$(dirname "$0")/dialogs_lib.sh"
 DATA_DIR=$2
 ZORVEX_BIN=$3
 
-printed() { grep -q -- "$1" "$E2E_TMP/driver.out"; }
 
 open_play_window "$DATA_DIR" "$E2E_TMP/driver.out"
 
