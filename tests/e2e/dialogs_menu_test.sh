@@ -35,7 +35,7 @@ press 2
 wait_until 60 shows "Number of Balls" || fail "2 did not open Training Options: $(screen_text)"
 keep_screen training-options
 press Tab Tab End Tab Home Return
-wait_until 60 shows "TRAINING" || fail "OK did not start a training game: $(screen_text)"
+wait_until 60 status_shows "TRAINING" || fail "OK did not start a training game: $(game_text "${STATUS[@]}")"
 keep_screen training-game
 hides "Number of Balls" || fail "Training Options still showing in the game"
 press Escape y

@@ -3,7 +3,6 @@ command -v tesseract >/dev/null || fail "tesseract is needed to read the screen"
 
 # Parts of the 640 x 480 page.
 MENU=(195 205 300 170)          # the menu's panel of choices
-STATUS=(20 438 600 42)          # score, life and level (or the training mark) under the board
 INTERIOR=(32 30 576 396)        # the board inside its frame
 
 # "COUNT RRGGBB" for every colour of the 12 x 12 sprite-sheet cell in column $1
@@ -23,7 +22,6 @@ ball_shades() {
 }
 
 menu_shows() { shows_at "${MENU[@]}" "New Game"; }
-status_shows() { shows_at "${STATUS[@]}" "$1"; }
 screen_shows() { shows_at 0 0 640 480 "$1"; }
 board_digest() { capture_game >/dev/null && region_digest "${INTERIOR[@]}"; }
 board_moves() { local before; before=$(board_digest) && sleep 0.5 && [[ $(board_digest) != "$before" ]]; }

@@ -24,6 +24,7 @@
 #   capture_game                  reads it off the screen into $E2E_TMP/game.png
 #   game_text X Y W H             the text OCR reads in that part of the page
 #   shows_at X Y W H TEXT         that part of the page shows TEXT
+#   status_shows TEXT             the status line under the board shows TEXT
 #   colour_count X Y W H RRGGBB   how many pixels there have exactly this colour
 #   region_digest X Y W H         a checksum of that part, to see whether it changes
 #   colour_box X Y W H RRGGBB     where that colour is there: the box around it as W H X Y, page coordinates
@@ -206,6 +207,10 @@ game_text() {
 }
 
 shows_at() { capture_game && game_text "$1" "$2" "$3" "$4" | grep -qi -- "$5"; }
+# The status line under the board (score, life, and the level or the training
+# mark) reads cleanly whatever picture the board shows.
+STATUS=(20 438 600 42)
+status_shows() { shows_at "${STATUS[@]}" "$1"; }
 
 colour_count() {
     convert "$E2E_TMP/game.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- |
