@@ -29,7 +29,6 @@ bool FindChunk(const uint8_t* file, size_t fileSize, size_t& at, size_t end, con
     return false;
 }
 
-uint16_t LittleHalf(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 }  // namespace
 
 WaveFile::WaveFile(const char* fileName) {

@@ -7,11 +7,6 @@ namespace {
 constexpr std::size_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40;   // the fields the reader uses end here
 
-uint32_t ReadU32(const uint8_t* at) {
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
-uint16_t ReadU16(const uint8_t* at) { return uint16_t(at[0] | at[1] << 8); }
-
 }  // namespace
 
 DibImage::DibImage(const char* fileName) {
@@ -44,11 +39,11 @@ void DibImage::parse(const uint8_t* bytes, std::size_t size) {
     }
     const uint8_t* header = bytes + FileHeaderSize;
     const uint64_t blockSize = size - FileHeaderSize;
-    const uint32_t infoSize = ReadU32(header);
-    const int32_t w = int32_t(ReadU32(header + 4));
-    const int32_t h = int32_t(ReadU32(header + 8));
-    const uint16_t bitCount = ReadU16(header + 14);
-    const uint32_t coloursUsed = ReadU32(header + 32);
+    const uint32_t infoSize = LittleWord(header);
+    const int32_t w = int32_t(LittleWord(header + 4));
+    const int32_t h = int32_t(LittleWord(header + 8));
+    const uint16_t bitCount = LittleHalf(header + 14);
+    const uint32_t coloursUsed = LittleWord(header + 32);
     if (infoSize < InfoHeaderSize || infoSize > blockSize) {
         refuse("has a header that points past the end");
         return;
@@ -74,8 +69,8 @@ void DibImage::parse(const uint8_t* bytes, std::size_t size) {
     fault_ = "";
 }
 
-int32_t DibImage::width() const { return isLoaded() ? int32_t(ReadU32(block_.data() + 4)) : 0; }
-int32_t DibImage::height() const { return isLoaded() ? int32_t(ReadU32(block_.data() + 8)) : 0; }
+int32_t DibImage::width() const { return isLoaded() ? int32_t(LittleWord(block_.data() + 4)) : 0; }
+int32_t DibImage::height() const { return isLoaded() ? int32_t(LittleWord(block_.data() + 8)) : 0; }
 const uint8_t* DibImage::colourTable() const { return isLoaded() ? block_.data() + colourTableOffset_ : nullptr; }
 const uint8_t* DibImage::pixels() const { return isLoaded() ? block_.data() + pixelsOffset_ : nullptr; }
 uint32_t DibImage::readableColours() const {

@@ -75,3 +75,5 @@ const char* DescribeDataFileFault(DataFileFault fault) {
 uint32_t LittleWord(const uint8_t* at) {
     return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
 }
+
+uint16_t LittleHalf(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }

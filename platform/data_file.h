@@ -24,5 +24,6 @@ DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<ui
 // The fault in words that fit after the file's name, e.g. "is not a regular file".
 const char* DescribeDataFileFault(DataFileFault fault);
 
-// The little-endian 32-bit word at `at`.
+// The little-endian 32-bit word and 16-bit half-word at `at`.
 uint32_t LittleWord(const uint8_t* at);
+uint16_t LittleHalf(const uint8_t* at);
