@@ -6,6 +6,7 @@
 #include "playfield/board_drawing.h"
 #include "playfield/cell_tick.h"
 #include "playfield/playfield.h"
+#include "playfield/score.h"
 #include "screens/game_screen.h"
 #include "screens/menu_screen.h"
 #include "screens/picture_assets.h"
@@ -121,6 +122,7 @@ void GameFrame() {
 
 bool RestoreGameScreen() {
     displayDevice->clearSurface(backgroundSurface);
+    SettleScore();
     DrawStatusLine();
     // The level picture's surface is reused, so switching away and back any
     // number of times never runs out of surfaces.

@@ -7,6 +7,7 @@
 #include "playfield/hits.h"
 #include "playfield/playfield.h"
 #include "playfield/rule_watch.h"
+#include "playfield/score.h"
 #include "screens/status_line.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr BallHitRule ArrowHit = {SoundBallMeetsArrow, 60, 50, HitBallOnArrow};
 
 void BallHits(const BallHitRule& rule, int ballCol) {
     PlaySoundEffect(rule.sound, ballCol);
-    if (gameState.score > rule.threshold) gameState.score -= rule.penalty;
+    ChargeScore(rule.penalty, rule.threshold);
     ApplyHit(rule.kind);
 }
 
@@ -96,19 +97,21 @@ void SteerArrow(ArrowCell arrowCell) {
     if (col < 0 || col >= BoardCols || row < 0 || row >= BoardRows) return;
     if (playfield.at(col, row) == Trail) {
         arrow.dx = arrow.dy = 0;
-        if (gameState.score > 10) gameState.score -= 1;
+        ChargeScore(1, 10);
         PlaySoundEffect(SoundArrowBlocked, arrowCell.col);
     }
 }
 
 void DecayScore() {
     if (gameState.decayTicks > 0) --gameState.decayTicks;
-    if (gameState.decayTicks == 0 && gameState.score > 10) gameState.score -= 1;
-    WatchRules(RulesAfterCellTick);
+    if (gameState.decayTicks == 0) ChargeScore(1, 10);
     if (gameState.score != gameState.shownScore) {
+        const bool lifeChanged = SettleScore();
         DrawScore();
+        if (lifeChanged) DrawLifeMeter();
         if (gameState.decayTicks == 0) gameState.decayTicks = 10;
     }
+    WatchRules(RulesAfterCellTick);
 }
 
 }  // namespace
