@@ -27,7 +27,7 @@ void Advance(Mover& mover) {
 
 }  // namespace
 
-void MotionStep() {
+void MotionStep(Steering steering) {
     gameState.exitAsked = 0;   // any movement closes an unanswered exit question for good
     for (int i = 0; i < gameState.ballCount; ++i) Advance(balls[i]);
     for (int i = 0; i < gameState.bugCount; ++i) Advance(bugs[i]);
@@ -39,7 +39,7 @@ void MotionStep() {
     Advance(arrow);
     if (++gameState.stepFrame == FramesPerStep) {
         gameState.stepFrame = 0;
-        CellTick();
+        CellTick(steering);
         DrawChangedCells();
     }
 }
@@ -113,8 +113,8 @@ void CountBoard() {
 
 }  // namespace
 
-void GameFrame() {
-    if (!gameState.waitForKey && !gameState.playStopped) MotionStep();
+void GameFrame(Steering steering) {
+    if (!gameState.waitForKey && !gameState.playStopped) MotionStep(steering);
     ComposeFrame();
     if (phaseState.boardActive) CountBoard();
     displayDevice->flip();

@@ -96,7 +96,6 @@ void StartNewGame() {
         displayDevice->applyStoredPalette(GamePaletteSlot);
     }
     StartScore(CurrentGameMode() == Campaign ? 50 : 0);
-    heldKeys = HeldKeys{};
     appFlags.musicPlaying = 0;
     if (appFlags.musicAvailable) StopMusic();
     SetUpLevel();

@@ -71,22 +71,22 @@ void LayOrCloseTrail(ArrowCell arrowCell) {
 }
 
 // A horizontal key wins over a vertical one; opposite keys on one axis cancel.
-void SteerArrow(ArrowCell arrowCell) {
-    if (heldKeys.heldUp == heldKeys.heldDown) arrow.dy = 0;
-    if (heldKeys.heldRight == heldKeys.heldLeft) arrow.dx = 0;
-    if (heldKeys.heldUp && !heldKeys.heldDown) {
+void SteerArrow(ArrowCell arrowCell, Steering held) {
+    if (held.up == held.down) arrow.dy = 0;
+    if (held.right == held.left) arrow.dx = 0;
+    if (held.up && !held.down) {
         arrow.dy = -1;
         arrow.frame = 7;
     }
-    if (heldKeys.heldDown && !heldKeys.heldUp) {
+    if (held.down && !held.up) {
         arrow.dy = 1;
         arrow.frame = 5;
     }
-    if (heldKeys.heldRight && !heldKeys.heldLeft) {
+    if (held.right && !held.left) {
         arrow.dx = 1;
         arrow.frame = 4;
     }
-    if (heldKeys.heldLeft && !heldKeys.heldRight) {
+    if (held.left && !held.right) {
         arrow.dx = -1;
         arrow.frame = 6;
     }
@@ -134,7 +134,7 @@ void BounceBall(int col, int row, int& dx, int& dy) {
     PlaySoundEffect(SoundBallBounce, col);
 }
 
-void CellTick() {
+void CellTick(Steering steering) {
     const ArrowCell arrowCell{CellColumnAt(arrow.x), CellRowAt(arrow.y)};
     bool ballHit = false;
     for (int i = 0; i < gameState.ballCount; ++i) {
@@ -147,7 +147,7 @@ void CellTick() {
         HoldBugsOnBoard();
     } else {
         LayOrCloseTrail(arrowCell);
-        SteerArrow(arrowCell);
+        SteerArrow(arrowCell, steering);
         for (int i = 0; i < gameState.bugCount; ++i) BugStep(bugs[i], arrowCell);
     }
     DecayScore();

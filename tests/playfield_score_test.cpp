@@ -65,7 +65,7 @@ TEST(Score, ABonusOfTheCellTickReachesTheStatusLine) {
     game.startCampaign();
     gameState.score = 2200;
     const unsigned life = gameState.lifeMeter;
-    CellTick();
+    CellTick({});
     ASSERT_EQ(gameState.lifeMeter, life + 1);
     const auto lifeDigits = [] {
         const SurfaceView view = displayDevice->view(backgroundSurface);
