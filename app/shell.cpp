@@ -9,7 +9,7 @@
 #include "platform/window.h"
 #include "screens/menu_screen.h"
 #include "screens/picture_assets.h"
-#include "ui/high_scores.h"
+#include "ui/high_score_file.h"
 
 namespace {
 

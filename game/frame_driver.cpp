@@ -11,6 +11,7 @@
 #include "screens/menu_screen.h"
 #include "screens/picture_assets.h"
 #include "screens/status_line.h"
+#include "ui/high_score_entry.h"
 #include "ui/high_scores.h"
 
 namespace {
