@@ -52,8 +52,10 @@ const CommandLineOption Options[] = {
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.recordPath, argument); }},
     {"play", "FILE", "play back a recording made with --record",
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playPath, argument); }},
-    {"directory", "DIR", "read the data files from DIR and keep the high scores there",
+    {"directory", "DIR", "play in DIR: keep the high scores there, read the data files there",
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playDirectory, argument); }},
+    {"data", "DIR", "read the data files from DIR instead",
+     [](CommandLineOptions& o, const char* argument) { return KeepPath(o.dataFolder, argument); }},
 };
 
 const CommandLineOption* FindOption(std::string_view name) {
@@ -79,7 +81,9 @@ std::string OptionSynopsis(const CommandLineOption& option) {
 bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error) {
     const std::string pointer = " (zorvex --help lists the options)";
     for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
+        std::string_view word = argv[i];
+        if (word == "-h") word = "--help";
+        if (word == "-V" || word == "-v") word = "--version";
         if (!word.starts_with("--")) {
             error = "unexpected argument '" + std::string(word) + "'" + pointer;
             return false;
@@ -133,8 +137,8 @@ std::string UsageText() {
             "        Esc then Y leaves the game, S sound on/off\n"
             "  Alt+Enter switches between full screen and a window.\n"
             "\nThe game reads its data files from the current directory (or the one\n"
-            "--directory names) and keeps its high scores there in Zorvex.ten; the FILE\n"
-            "of an option is found from the directory the game was started in.\n";
+            "--directory names, or --data) and keeps its high scores there in Zorvex.ten;\n"
+            "the FILE or DIR of an option is found from the directory the game was started in.\n";
     return text;
 }
 

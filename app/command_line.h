@@ -14,7 +14,8 @@ struct CommandLineOptions {
     std::string soundfontPath;    // empty: the General MIDI soundfont at its usual places
     std::string recordPath;       // where to write a recording of the run; empty for none
     std::string playPath;         // a recording to show instead of taking keys; empty for none
-    std::string playDirectory;    // where the data files and high scores are; empty for the current one
+    std::string playDirectory;    // where the high scores are (and the data files); empty for the current one
+    std::string dataFolder;       // where the data files are, when not in the play directory
 };
 
 struct CommandLineOption {
@@ -32,7 +33,8 @@ std::string OptionSynopsis(const CommandLineOption& option);
 
 // Parses argv[1] .. argv[argc - 1] into `options`; false for an unknown option,
 // a missing or unusable argument or a stray word, with `error` saying which in one line.
-// An argument follows its option as the next word or after "=".
+// An argument follows its option as the next word or after "="; -h and -V (or -v)
+// stand for --help and --version.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error);
 
 // The text of --help: usage, the options and the keys.

@@ -5,6 +5,7 @@
 #include "app/playback.h"
 #include "app/recording.h"
 #include "app/shell.h"
+#include "platform/data_folder.h"
 #include "platform/fluid_synth.h"
 #include "platform/imgui_dialog_host.h"
 #include "platform/sdl_audio_output.h"
@@ -27,13 +28,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.playDirectory.empty()) {
-        for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath})
+        for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath, &options.dataFolder})
             *path = AbsolutePath(*path);
         if (!EnterDirectory(options.playDirectory, error)) {
             std::fprintf(stderr, "zorvex: cannot play in %s: %s\n", options.playDirectory.c_str(), error.c_str());
             return 2;
         }
     }
+    SetDataFolder(options.dataFolder);
     // A script or a recording file that cannot be had is said before any window opens.
     ReplayScript script;
     if (!options.playPath.empty() && !ReadPlaybackScript(options.playPath.c_str(), script)) return 2;

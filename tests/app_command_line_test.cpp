@@ -34,6 +34,9 @@ TEST(CommandLine, TakesEveryOptionOfTheTable) {
         {{}, false, false, true, 0, "", "", ""},
         {{"--help"}, true, false, true, 0, "", "", ""},
         {{"--version"}, false, true, true, 0, "", "", ""},
+        {{"-h"}, true, false, true, 0, "", "", ""},
+        {{"-V"}, false, true, true, 0, "", "", ""},
+        {{"-v"}, false, true, true, 0, "", "", ""},
         {{"--window"}, false, false, false, 0, "", "", ""},
         {{"--window", "--fullscreen"}, false, false, true, 0, "", "", ""},
         {{"--fullscreen", "--window", "--scale", "3"}, false, false, false, 3, "", "", ""},
@@ -102,7 +105,8 @@ struct ManualPage {
 ManualPage ReadManualPage() {
     std::ifstream file(ZORVEX_SOURCE_DIR "/install/zorvex.6");
     ManualPage page;
-    const std::regex entry(R"re(^\.BI? \\-\\-([a-z]+)(?: " ([A-Z]+)")?$)re");
+    // ".BI \-\-scale " N"", or ".BR \-h ", " \-\-help" where a short form comes first.
+    const std::regex entry(R"re(^\.B[IR]? (?:.*" )?\\-\\-([a-z]+)(?: " ([A-Z]+)")?$)re");
     std::string line, section, option;
     std::smatch match;
     while (std::getline(file, line)) {
