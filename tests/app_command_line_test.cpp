@@ -106,7 +106,7 @@ ManualPage ReadManualPage() {
     std::ifstream file(ZORVEX_SOURCE_DIR "/install/zorvex.6");
     ManualPage page;
     // ".BI \-\-scale " N"", or ".BR \-h ", " \-\-help" where a short form comes first.
-    const std::regex entry(R"re(^\.B[IR]? (?:.*" )?\\-\\-([a-z]+)(?: " ([A-Z]+)")?$)re");
+    const std::regex entry(R"re(^\.B[IR]? (?:.*" )?\\-\\-((?:[a-z]|\\-)+)(?: " ([A-Z]+)")?$)re");
     std::string line, section, option;
     std::smatch match;
     while (std::getline(file, line)) {
@@ -114,7 +114,8 @@ ManualPage ReadManualPage() {
         if (line.starts_with(".SH ")) section = line.substr(4);
         if (section != "OPTIONS") continue;
         if (std::regex_match(line, match, entry)) {
-            option = "--" + match[1].str() + (match[2].matched ? " " + match[2].str() : "");
+            const std::string name = std::regex_replace(match[1].str(), std::regex(R"(\\-)"), "-");
+            option = "--" + name + (match[2].matched ? " " + match[2].str() : "");
         } else if (!option.empty()) {
             // The summary, its roff escapes undone; more sentences may follow it.
             std::string summary = std::regex_replace(line, std::regex(R"(\\-)"), "-");
@@ -136,7 +137,7 @@ TEST(CommandLine, HelpAndManualPageAgreeWithTheTable) {
 
     std::istringstream help(UsageText());
     std::map<std::string, std::string> listed;
-    const std::regex entry(R"(^  (--[a-z]+(?: [A-Z]+)?)  +(\S.*)$)");
+    const std::regex entry(R"(^  (--[a-z-]+(?: [A-Z]+)?)  +(\S.*)$)");
     std::smatch match;
     for (std::string line; std::getline(help, line);)
         if (std::regex_match(line, match, entry)) listed[match[1]] = match[2];
