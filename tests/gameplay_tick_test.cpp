@@ -1,0 +1,179 @@
+// What one cell tick does when the arrow stands still, when a ball meets the
+// arrow, and how often a crawler turns: played through the main loop, with the
+// movers placed so that the next frame's tick finds them where the case needs.
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "playfield/bugs.h"
+#include "playfield/playfield.h"
+#include "tests/game_harness.h"
+
+namespace {
+
+class Tick : public testing::Test {
+protected:
+    // Level 1 in play on a board with only the frame claimed, the arrow standing
+    // on the frame at (20, 0), one ball far off at (40, 25) and no bug.
+    void SetUp() override {
+        game.startCampaign();
+        game.tap(VkOther);   // lets play start without steering
+        game.runToCellTick();
+        ResetPlayfield();
+        gameState.bugCount = 0;
+        gameState.ballCount = 1;
+        PutBall(0, 40, 25, 1, 1);
+        PutArrow(20, 0);
+        gameState.score = 500;
+        gameState.decayTicks = 30;
+        gameState.lifeMeter = 50;
+    }
+    // Runs the frame whose cell tick finds every mover on the cell it is placed
+    // on now: each is set back by the 2 pixels that frame carries it.
+    void RunTheTick() {
+        for (int i = 0; i < gameState.ballCount; ++i) {
+            balls[i].x -= 2 * balls[i].dx;
+            balls[i].y -= 2 * balls[i].dy;
+        }
+        for (int i = 0; i < gameState.bugCount; ++i) {
+            bugs[i].x -= 2 * bugs[i].dx;
+            bugs[i].y -= 2 * bugs[i].dy;
+        }
+        arrow.x -= 2 * arrow.dx;
+        arrow.y -= 2 * arrow.dy;
+        gameState.stepFrame = 5;
+        game.runFrames(1);
+        ASSERT_EQ(gameState.stepFrame, 0);
+    }
+    GameHarness game;
+};
+
+// Stopped on open ground, the arrow's own cell becomes trail and it goes on
+// laying: only claimed ground closes the trail.
+TEST_F(Tick, AnArrowStandingOnOpenGroundKeepsLayingUntilItReachesTheFrame) {
+    game.press(VkDown);
+    game.runToCellTick();   // on the frame, steered down
+    game.release(VkDown);
+    game.runToCellTick();   // on open (20, 1), stopped
+    ASSERT_EQ(arrow.y, CellTop(1));
+    ASSERT_EQ(arrow.laying, 1);
+    for (int tick = 0; tick < 3; ++tick) {
+        game.runToCellTick();
+        EXPECT_EQ(playfield.at(20, 1), Trail) << "tick " << tick;
+        EXPECT_EQ(arrow.laying, 1) << "tick " << tick;
+        EXPECT_EQ(CountCells(Empty), 1583) << "nothing claimed, tick " << tick;
+        EXPECT_EQ(gameState.score, 500);
+    }
+    game.press(VkUp);
+    game.runToCellTick();   // steered back up
+    game.release(VkUp);
+    game.runToCellTick();   // back on the frame: the trail closes
+    EXPECT_EQ(arrow.y, CellTop(0));
+    EXPECT_EQ(arrow.laying, 0);
+    EXPECT_EQ(playfield.at(20, 1), Filled);
+    EXPECT_EQ(CountCells(Trail), 0);
+}
+
+// The three cells ahead of a ball at (10, 10) going down-right, each the arrow's
+// cell in turn, on open ground (the arrow out laying, its safe cell on the frame)
+// and on claimed ground.
+TEST_F(Tick, ABallMeetsTheArrowInEachCellAheadOnOpenAndClaimedGround) {
+    struct Case { const char* name; int col, row; bool claimed; };
+    const Case cases[] = {
+        {"ahead in x, open", 11, 10, false},     {"ahead in y, open", 10, 11, false},
+        {"diagonal, open", 11, 11, false},       {"diagonal, claimed", 11, 11, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayfield();
+        gameState.score = 500;
+        gameState.lifeMeter = 50;
+        PutBall(0, 10, 10, 1, 1);
+        PutArrow(c.col, c.row);
+        if (c.claimed) {
+            playfield.at(c.col, c.row) = Filled;
+            arrow.laying = 0;
+        } else {
+            arrow.laying = 1;   // standing where it stood at the last tick
+            arrow.trailCol = c.col;
+            arrow.trailRow = c.row;
+            arrow.safeX = CellLeft(11);
+            arrow.safeY = CellTop(0);
+        }
+        RunTheTick();
+        EXPECT_EQ(gameState.score, 450);
+        EXPECT_EQ(gameState.lifeMeter, 45u);
+        EXPECT_EQ(arrow.laying, 0);
+        EXPECT_EQ(CountCells(Trail), 0);
+        if (!c.claimed) {
+            EXPECT_EQ(arrow.x, CellLeft(11)) << "sent back to the frame";
+            EXPECT_EQ(arrow.y, CellTop(0));
+        }
+    }
+}
+
+// A ball that meets the arrow out on open ground sends it back; the rest of that
+// tick leaves the arrow, the trail and the bugs alone, though a key is held and
+// a runner is in the middle of its run.
+TEST_F(Tick, AfterABallMeetsTheArrowTheTickSkipsTheTrailTheSteeringAndTheBugs) {
+    // The arrow went down from the frame at (20, 0) and stands on (20, 3), the
+    // cells above it trail; the ball comes at it from the diagonal.
+    for (int row = 1; row <= 2; ++row) playfield.at(20, row) = Trail;
+    PutArrow(20, 3);
+    arrow.safeX = CellLeft(20);
+    arrow.safeY = CellTop(0);
+    arrow.laying = 1;
+    arrow.trailCol = 20;
+    arrow.trailRow = 3;
+    PutBall(0, 21, 4, -1, -1);
+    gameState.bugCount = 1;
+    bugs[0] = Bug{CellLeft(30), CellTop(0), 1, 0, 11, Runner, Right, 2};
+    game.press(VkRight);
+    RunTheTick();
+    EXPECT_EQ(gameState.score, 450) << "the arrow hit alone";
+    EXPECT_EQ(arrow.y, CellTop(0));
+    EXPECT_EQ(arrow.laying, 0) << "the cell it was sent back from is not laid";
+    EXPECT_EQ(arrow.dx, 0) << "not steered by the held key";
+    EXPECT_EQ(CountCells(Trail), 0);
+    EXPECT_EQ(bugs[0].dx, 1) << "the runner goes on untested";
+    EXPECT_EQ(bugs[0].stepsLeft, 2);
+    game.runToCellTick();
+    EXPECT_EQ(CountCells(Trail), 0) << "no trail laid where it stood";
+    EXPECT_EQ(arrow.dx, 1) << "steered at the next tick";
+    EXPECT_EQ(bugs[0].stepsLeft, 1);
+}
+
+// A crawler's turns that go by chance, for each of a few thousand values drawn
+// from a known state of the generator: heading right with claimed cells below
+// and above it turns down unless the draw from 0..2 is 1; heading left with
+// claimed cells above and to its left it turns up unless the draw from 0..3 is 1.
+TEST(CrawlerChances, TurnsExactlyAsEachDrawnValueSays) {
+    struct Case { const char* name; int heading, drawnBelow, turn, orElse, expectedTurns; };
+    const Case cases[] = {
+        {"right: down 2 in 3", Right, 3, Down, Up, 2000},
+        {"left: up 3 in 4", Left, 4, Up, Left, 2250},
+    };
+    constexpr int Draws = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramRecords();
+        ResetPlayfield();
+        for (auto [col, row] : {std::pair{20, 10}, {20, 11}, {20, 9}, {19, 10}}) playfield.at(col, row) = Filled;
+        SetRandomState(20261218u);
+        int turns = 0;
+        for (int i = 0; i < Draws; ++i) {
+            const uint32_t state = RandomState();
+            const int drawn = RandomInRange(0, c.drawnBelow);
+            const uint32_t afterOneDraw = RandomState();
+            SetRandomState(state);
+            Bug crawler{CellLeft(20), CellTop(10), 0, 0, 9, Crawler, c.heading, 0};
+            BugStep(crawler, ArrowCell{1, 1});
+            ASSERT_EQ(crawler.heading, drawn != 1 ? c.turn : c.orElse) << "draw " << i << " gave " << drawn;
+            ASSERT_EQ(RandomState(), afterOneDraw) << "one draw a step";
+            turns += crawler.heading == c.turn;
+        }
+        EXPECT_NEAR(turns, c.expectedTurns, Draws / 50) << "the odds over " << Draws << " draws";
+    }
+}
+
+}  // namespace
