@@ -13,35 +13,10 @@ namespace {
 
 class Tick : public testing::Test {
 protected:
-    // Level 1 in play on a board with only the frame claimed, the arrow standing
-    // on the frame at (20, 0), one ball far off at (40, 25) and no bug.
-    void SetUp() override {
-        game.startCampaign();
-        game.tap(VkOther);   // lets play start without steering
-        game.runToCellTick();
-        ResetPlayfield();
-        gameState.bugCount = 0;
-        gameState.ballCount = 1;
-        PutBall(0, 40, 25, 1, 1);
-        PutArrow(20, 0);
-        gameState.score = 500;
-        gameState.decayTicks = 30;
-        gameState.lifeMeter = 50;
-    }
-    // Runs the frame whose cell tick finds every mover on the cell it is placed
-    // on now: each is set back by the 2 pixels that frame carries it.
+    void SetUp() override { game.startQuietPlay(); }
+    // Runs the frame whose cell tick finds every mover on the cell it is placed on now.
     void RunTheTick() {
-        for (int i = 0; i < gameState.ballCount; ++i) {
-            balls[i].x -= 2 * balls[i].dx;
-            balls[i].y -= 2 * balls[i].dy;
-        }
-        for (int i = 0; i < gameState.bugCount; ++i) {
-            bugs[i].x -= 2 * bugs[i].dx;
-            bugs[i].y -= 2 * bugs[i].dy;
-        }
-        arrow.x -= 2 * arrow.dx;
-        arrow.y -= 2 * arrow.dy;
-        gameState.stepFrame = 5;
+        PlaceForTheNextTick();
         game.runFrames(1);
         ASSERT_EQ(gameState.stepFrame, 0);
     }
