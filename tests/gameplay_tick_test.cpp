@@ -87,6 +87,51 @@ TEST_F(Tick, ABallMeetsTheArrowInEachCellAheadOnOpenAndClaimedGround) {
     }
 }
 
+// A trail cell in any of the three cells ahead of a ball at (10, 10) going
+// down-right: the trail is erased, and the ball flies on unreflected.
+TEST_F(Tick, ABallMeetsTheTrailInEachCellAhead) {
+    struct Case { const char* name; int col, row; };
+    const Case cases[] = {{"ahead in x", 11, 10}, {"ahead in y", 10, 11}, {"diagonal", 11, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayfield();
+        gameState.score = 500;
+        gameState.lifeMeter = 50;
+        PutBall(0, 10, 10, 1, 1);
+        playfield.at(c.col, c.row) = Trail;
+        RunTheTick();
+        EXPECT_EQ(gameState.score, 400);
+        EXPECT_EQ(gameState.lifeMeter, 40u);
+        EXPECT_EQ(CountCells(Trail), 0);
+        EXPECT_EQ(balls[0].dx, 1);
+        EXPECT_EQ(balls[0].dy, 1);
+    }
+}
+
+// A runner on its run along the top of the frame or down its left side, and
+// the arrow standing on the frame: the bug meets it in the cell it is about to
+// enter, or in its own.
+TEST_F(Tick, ABugMeetsTheArrowInTheCellItStepsIntoOrItsOwn) {
+    struct Case { const char* name; int col, row, heading, arrowCol, arrowRow, hits; };
+    const Case cases[] = {
+        {"along the row, into the arrow", 19, 0, Right, 20, 0, 1},
+        {"down the column, into the arrow", 0, 9, Down, 0, 10, 1},
+        {"two cells off", 18, 0, Right, 20, 0, 0},
+        {"on the arrow's cell, leaving along the row", 20, 0, Right, 20, 0, 1},
+        {"on the arrow's cell, leaving down the column", 0, 10, Down, 0, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameState.score = 500;
+        gameState.lifeMeter = 50;
+        PutArrow(c.arrowCol, c.arrowRow);
+        Bug runner{CellLeft(c.col), CellTop(c.row), 0, 0, 11, Runner, c.heading, 2};
+        BugStep(runner, ArrowCell{c.arrowCol, c.arrowRow});
+        EXPECT_EQ(gameState.score, 500 - 40 * c.hits);
+        EXPECT_EQ(gameState.lifeMeter, 50u - 2 * c.hits);
+    }
+}
+
 // A ball that meets the arrow out on open ground sends it back; the rest of that
 // tick leaves the arrow, the trail and the bugs alone, though a key is held and
 // a runner is in the middle of its run.
