@@ -49,14 +49,20 @@ TEST_F(Tick, AnArrowStandingOnOpenGroundKeepsLayingUntilItReachesTheFrame) {
     EXPECT_EQ(CountCells(Trail), 0);
 }
 
-// The three cells ahead of a ball at (10, 10) going down-right, each the arrow's
-// cell in turn, on open ground (the arrow out laying, its safe cell on the frame)
-// and on claimed ground.
-TEST_F(Tick, ABallMeetsTheArrowInEachCellAheadOnOpenAndClaimedGround) {
-    struct Case { const char* name; int col, row; bool claimed; };
+// What a ball at (10, 10) going down-right meets in each of the three cells
+// ahead: the trail, which is erased so that the ball flies on unreflected, or the
+// arrow, out on open ground (laying, its safe cell on the frame) or on claimed ground.
+TEST_F(Tick, ABallMeetsTheTrailOrTheArrowInEachCellAhead) {
+    enum Meets { TheTrail, TheArrowOnOpenGround, TheArrowOnClaimedGround };
+    struct Case { const char* name; int col, row; Meets meets; };
     const Case cases[] = {
-        {"ahead in x, open", 11, 10, false},     {"ahead in y, open", 10, 11, false},
-        {"diagonal, open", 11, 11, false},       {"diagonal, claimed", 11, 11, true},
+        {"trail ahead in x", 11, 10, TheTrail},
+        {"trail ahead in y", 10, 11, TheTrail},
+        {"trail diagonal", 11, 11, TheTrail},
+        {"arrow ahead in x, open", 11, 10, TheArrowOnOpenGround},
+        {"arrow ahead in y, open", 10, 11, TheArrowOnOpenGround},
+        {"arrow diagonal, open", 11, 11, TheArrowOnOpenGround},
+        {"arrow diagonal, claimed", 11, 11, TheArrowOnClaimedGround},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,11 +70,11 @@ TEST_F(Tick, ABallMeetsTheArrowInEachCellAheadOnOpenAndClaimedGround) {
         gameState.score = 500;
         gameState.lifeMeter = 50;
         PutBall(0, 10, 10, 1, 1);
-        PutArrow(c.col, c.row);
-        if (c.claimed) {
-            playfield.at(c.col, c.row) = Filled;
-            arrow.laying = 0;
-        } else {
+        PutArrow(c.meets == TheTrail ? 20 : c.col, c.meets == TheTrail ? 0 : c.row);
+        arrow.laying = 0;
+        if (c.meets == TheTrail) playfield.at(c.col, c.row) = Trail;
+        if (c.meets == TheArrowOnClaimedGround) playfield.at(c.col, c.row) = Filled;
+        if (c.meets == TheArrowOnOpenGround) {
             arrow.laying = 1;   // standing where it stood at the last tick
             arrow.trailCol = c.col;
             arrow.trailRow = c.row;
@@ -76,35 +82,19 @@ TEST_F(Tick, ABallMeetsTheArrowInEachCellAheadOnOpenAndClaimedGround) {
             arrow.safeY = CellTop(0);
         }
         RunTheTick();
-        EXPECT_EQ(gameState.score, 450);
-        EXPECT_EQ(gameState.lifeMeter, 45u);
+        const bool trail = c.meets == TheTrail;
+        EXPECT_EQ(gameState.score, trail ? 400 : 450);
+        EXPECT_EQ(gameState.lifeMeter, trail ? 40u : 45u);
         EXPECT_EQ(arrow.laying, 0);
         EXPECT_EQ(CountCells(Trail), 0);
-        if (!c.claimed) {
+        if (trail) {
+            EXPECT_EQ(balls[0].dx, 1);
+            EXPECT_EQ(balls[0].dy, 1);
+        }
+        if (c.meets == TheArrowOnOpenGround) {
             EXPECT_EQ(arrow.x, CellLeft(11)) << "sent back to the frame";
             EXPECT_EQ(arrow.y, CellTop(0));
         }
-    }
-}
-
-// A trail cell in any of the three cells ahead of a ball at (10, 10) going
-// down-right: the trail is erased, and the ball flies on unreflected.
-TEST_F(Tick, ABallMeetsTheTrailInEachCellAhead) {
-    struct Case { const char* name; int col, row; };
-    const Case cases[] = {{"ahead in x", 11, 10}, {"ahead in y", 10, 11}, {"diagonal", 11, 11}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ResetPlayfield();
-        gameState.score = 500;
-        gameState.lifeMeter = 50;
-        PutBall(0, 10, 10, 1, 1);
-        playfield.at(c.col, c.row) = Trail;
-        RunTheTick();
-        EXPECT_EQ(gameState.score, 400);
-        EXPECT_EQ(gameState.lifeMeter, 40u);
-        EXPECT_EQ(CountCells(Trail), 0);
-        EXPECT_EQ(balls[0].dx, 1);
-        EXPECT_EQ(balls[0].dy, 1);
     }
 }
 
