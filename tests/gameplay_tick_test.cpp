@@ -153,6 +153,63 @@ TEST_F(Tick, AfterABallMeetsTheArrowTheTickSkipsTheTrailTheSteeringAndTheBugs) {
     EXPECT_EQ(bugs[0].stepsLeft, 1);
 }
 
+// The tick that completes the level still runs the bugs: a runner steps onto
+// the arrow back on the frame at (20, 0) from its one cell out at (20, 1).
+TEST_F(Tick, TheBugsStillRunInTheTickThatCompletesTheLevel) {
+    gameState.emptyCellsAllowed = 1585;   // any capture completes the level
+    PutArrow(20, 0);
+    arrow.dy = -1;
+    arrow.laying = 1;
+    arrow.trailCol = 20;
+    arrow.trailRow = 1;
+    gameState.bugCount = 1;
+    bugs[0] = Bug{CellLeft(21), CellTop(0), 0, 0, 11, Runner, Left, 2};
+    RunTheTick();
+    EXPECT_EQ(phaseState.phase, PhaseLevelComplete);
+    EXPECT_EQ(bugs[0].dx, -1);
+    EXPECT_EQ(gameState.score, 500 + 200 - 40) << "nothing claimed but the trail, the level, the bug";
+    EXPECT_EQ(gameState.lifeMeter, 50u + 10 - 2);
+}
+
+// Claimed ground of either kind is safe ground: the arrow stops laying and a hit
+// sends it back there.
+TEST_F(Tick, AnArrowOnClaimedGroundOfEitherKindIsSafeThere) {
+    for (CellCode ground : {Filled, Interior}) {
+        SCOPED_TRACE(ground == Filled ? "filled" : "interior");
+        ResetPlayfield();
+        for (int col = 19; col <= 21; ++col)
+            for (int row = 9; row <= 11; ++row) playfield.at(col, row) = Filled;
+        playfield.at(20, 10) = ground;
+        PutArrow(20, 10);
+        arrow.dy = -1;   // coming up from (20, 11)
+        arrow.laying = 0;
+        arrow.safeX = CellLeft(20);
+        arrow.safeY = CellTop(11);
+        RunTheTick();
+        EXPECT_EQ(arrow.laying, 0);
+        EXPECT_EQ(arrow.safeX, CellLeft(20));
+        EXPECT_EQ(arrow.safeY, CellTop(10));
+    }
+}
+
+// Wanderers and runners walk onto any claimed cell; crawlers only onto the band
+// of filled cells, never into the interior. The bug stands on filled (20, 10)
+// with interior cells on all four sides.
+TEST_F(Tick, OnlyTheCrawlerKeepsOutOfTheInterior) {
+    ResetPlayfield();
+    for (int col = 18; col <= 22; ++col)
+        for (int row = 8; row <= 12; ++row) playfield.at(col, row) = Filled;
+    for (auto [col, row] : {std::pair{21, 10}, {19, 10}, {20, 11}, {20, 9}}) playfield.at(col, row) = Interior;
+    for (BugKind kind : {Crawler, Wanderer, Runner}) {
+        SCOPED_TRACE(kind);
+        for (int i = 0; i < 40; ++i) {
+            Bug bug{CellLeft(20), CellTop(10), 0, 0, 9 + kind, kind, NoHeading, 0};
+            BugStep(bug, ArrowCell{1, 1});
+            ASSERT_EQ(bug.dx != 0 || bug.dy != 0, kind != Crawler) << "draw " << i;
+        }
+    }
+}
+
 // A crawler's turns that go by chance, for each of a few thousand values drawn
 // from a known state of the generator: heading right with claimed cells below
 // and above it turns down unless the draw from 0..2 is 1; heading left with
