@@ -69,4 +69,22 @@ TEST(SteeringKeys, OppositeKeysOnOneAxisCancel) {
     }
 }
 
+// Right goes down in one game and is still down when the next begins: that game
+// starts with no key held, so the arrow stands until a key is pressed again.
+TEST(SteeringKeys, AGameStartedWithADirectionKeyStillDownBeginsStanding) {
+    GameHarness game;
+    game.startCampaign();
+    game.press(VkRight);
+    game.tap(VkEscape);
+    game.tap(VkY);
+    game.runFrames(1);
+    ASSERT_EQ(appFlags.inGame, 0);
+    game.startCampaign();
+    const int x = arrow.x, y = arrow.y;
+    game.tap(VkOther);   // starts play
+    game.runFrames(12);
+    EXPECT_EQ(arrow.x, x);
+    EXPECT_EQ(arrow.y, y);
+}
+
 }  // namespace
