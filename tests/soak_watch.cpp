@@ -189,7 +189,6 @@ std::string BrokenTick(const BoardView& before, const BoardView& after, FrameVer
         const int claimed = Count(board, Empty) - openAfter;
         complete = openAfter < after.emptyCellsAllowed;
         verdict.captured = claimed > 0;
-        verdict.completed = complete;
         score += 10 * claimed + (complete ? 200 : 0);
         decayTicks = 60;
         layingAfter = false;
@@ -283,9 +282,8 @@ FrameVerdict JudgeFrame(const BoardView& before, const BoardView& after) {
         return verdict;
     }
     if (moved) verdict.broken = BrokenMotion(before, after);
-    verdict.cellTick = moved && after.stepFrame == 0;
     if (!verdict.broken.empty()) return verdict;
-    if (verdict.cellTick) {
+    if (moved && after.stepFrame == 0) {
         verdict.broken = BrokenTick(before, after, verdict);
         return verdict;
     }

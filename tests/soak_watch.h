@@ -28,9 +28,7 @@ BoardView ViewOfTheGame();
 // What a frame did, as the judge saw it.
 struct FrameVerdict {
     std::string broken;     // the first rule the frame broke, or ""
-    bool cellTick = false;
     bool captured = false;  // the trail closed and claimed open ground
-    bool completed = false; // and that completed the level
 };
 
 // Judges the frame that led from `before` to `after`: no trail while the arrow
