@@ -1,6 +1,9 @@
-// What one cell tick does when the arrow stands still, when a ball meets the
-// arrow, and how often a crawler turns: played through the main loop, with the
-// movers placed so that the next frame's tick finds them where the case needs.
+// What one cell tick does: the arrow standing still on open ground and coming
+// onto claimed ground, a ball meeting the trail or the arrow and the rest of that
+// tick, bugs meeting the arrow, the tick that completes a level, where each kind
+// of bug may walk, and how often a crawler turns. Played through the main loop,
+// with the movers placed so that the next frame's tick finds them where the case
+// needs them.
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
