@@ -73,7 +73,7 @@ Colour AlongKeys(const std::vector<Colour>& keys, float t) {
 
 Colour Greyed(Colour c, float darkness) {
     float grey = Luminance(c);
-    return Scale(Mix(c, {grey, grey, grey}, 0.45f), darkness);
+    return Scale(Mix(c, {grey, grey, grey}, 0.36f), darkness);
 }
 
 }  // namespace
@@ -102,12 +102,13 @@ ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
     }
     for (int set = 0; set < 6; ++set) {
         Colour face = TileFaces[set], white{255, 255, 255};
-        // Filled: shadow, deep face, face, lit face, bright edge. Interior: the
-        // same block greyed and darker, shadow to lit edge.
-        const Colour shades[TileEntries] = {Scale(face, 0.36f),          Scale(face, 0.68f),  face,
-                                            Mix(face, white, 0.38f),     Mix(face, white, 0.72f),
-                                            Greyed(face, 0.26f),         Greyed(face, 0.38f), Greyed(face, 0.5f),
-                                            Greyed(face, 0.66f)};
+        // Filled: shadow, deep face, face, lit face, bright edge; its shadow stays
+        // light enough for the bugs' dark outline to show on it. Interior: the
+        // material of claimed land, mid-toned and a little greyer, dark to light.
+        const Colour shades[TileEntries] = {Scale(face, 0.58f),      Scale(face, 0.76f),  face,
+                                            Mix(face, white, 0.38f), Mix(face, white, 0.72f),
+                                            Greyed(face, 0.56f),     Greyed(face, 0.66f), Greyed(face, 0.77f),
+                                            Greyed(face, 0.88f)};
         for (int i = 0; i < TileEntries; ++i) table[Entry(PaletteRange(RangeTile0 + set), i)] = ToRgb8(shades[i]);
     }
     for (int p = 0; p < 6 && p < int(levelColours.size()); ++p)
