@@ -15,9 +15,10 @@ Mix BallBounce() {
     return m;
 }
 
-Mix Bell(Mix m, float start, int note, float level, float length) {
+// A bell: `brightness` is the depth of its metallic overtones.
+Mix Bell(Mix m, float start, int note, float level, float length, float brightness = 1.6f) {
     AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note), .toHz = NoteHz(note), .level = level,
-                .attack = 0.003f, .decay = length / 3, .release = 0.03f, .fmRatio = 3.5f, .fmDepth = 1.6f});
+                .attack = 0.003f, .decay = length / 3, .release = 0.03f, .fmRatio = 3.5f, .fmDepth = brightness});
     AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note + 12), .toHz = NoteHz(note + 12),
                 .level = level * 0.25f, .attack = 0.002f, .decay = length / 6});
     return m;
@@ -82,11 +83,11 @@ Mix Interrupt() {
     return m;
 }
 
-// Two bell notes, soft at the start: rising for a choice, falling back to the menu.
+// Two mellow bell notes, soft at the start: rising for a choice, falling back to the menu.
 Mix Chime(int first, int second) {
     Mix m;
-    m = Bell(m, 0.0f, first, 0.6f, 0.2f);
-    m = Bell(m, 0.06f, second, 0.5f, 0.22f);
+    m = Bell(m, 0.0f, first, 0.6f, 0.2f, 0.7f);
+    m = Bell(m, 0.06f, second, 0.5f, 0.22f, 0.7f);
     return m;
 }
 
