@@ -1,6 +1,7 @@
 #include "tools/palette_plan.h"
 
 #include <cassert>
+#include <cmath>
 
 namespace {
 
@@ -102,13 +103,18 @@ ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
     for (int set = 0; set < 6; ++set) {
         Colour face = TileFaces[set], white{255, 255, 255};
         // Filled: shadow, deep face, face, lit face, bright edge; its shadow stays
-        // light enough for the bugs' dark outline to show on it. Interior: the
-        // material of claimed land, mid-toned and a little greyer, dark to light.
-        const Colour shades[TileEntries] = {Scale(face, 0.58f),      Scale(face, 0.76f),  face,
-                                            Mix(face, white, 0.38f), Mix(face, white, 0.72f),
-                                            Greyed(face, 0.56f),     Greyed(face, 0.66f), Greyed(face, 0.77f),
-                                            Greyed(face, 0.88f)};
-        for (int i = 0; i < TileEntries; ++i) table[Entry(PaletteRange(RangeTile0 + set), i)] = ToRgb8(shades[i]);
+        // light enough for the bugs' dark outline to show on it.
+        const Colour filled[FilledTileEntries] = {Scale(face, 0.58f), Scale(face, 0.76f), face, Mix(face, white, 0.38f),
+                                                  Mix(face, white, 0.72f)};
+        for (int i = 0; i < FilledTileEntries; ++i) table[Entry(PaletteRange(RangeTile0 + set), i)] = ToRgb8(filled[i]);
+        // Interior: the material of claimed land, mid-toned and a little greyer
+        // than the frame, its shadows cooler and its lights warmer, as lit stone is.
+        for (int i = 0; i < InteriorTileEntries; ++i) {
+            float t = float(i) / float(InteriorTileEntries - 1);
+            Colour shade = Greyed(face, 0.57f + 0.27f * t);
+            shade = Mix(shade, t < 0.5f ? Colour{70, 80, 120} : Colour{255, 230, 170}, 0.1f * std::abs(2 * t - 1));
+            table[Entry(PaletteRange(RangeTile0 + set), FilledTileEntries + i)] = ToRgb8(shade);
+        }
     }
     for (int p = 0; p < 6 && p < int(levelColours.size()); ++p)
         for (int i = 0; i < LevelEntries && i < int(levelColours[p].size()); ++i)

@@ -39,9 +39,9 @@ struct RangeInfo {
     int count;
 };
 
-constexpr int FilledTileEntries = 5, InteriorTileEntries = 4;
+constexpr int FilledTileEntries = 5, InteriorTileEntries = 6;
 constexpr int TileEntries = FilledTileEntries + InteriorTileEntries;
-constexpr int LevelEntries = 24;
+constexpr int LevelEntries = 22;
 
 const RangeInfo& Range(PaletteRange range);
 std::vector<int> Entries(PaletteRange range);   // every index of the range

@@ -203,8 +203,8 @@ float InteriorMaterial(TileSurface surface, int x, int y) {
         return 0.5f + 0.3f * (RepeatingNoise(fx / 6, fy, 2 * 6, 430) - 0.5f) * 2 + 0.15f * std::sin(Turn * (fx + 2 * fy));
     case SurfaceHammeredMetal:   // dimples of a hammered sheet
         return 0.1f + 0.8f * RepeatingNoise(fx / 2, fy / 2, 6, 440);
-    case SurfaceGlaze:   // a glaze pooled in soft ripples
-        return 0.5f + 0.25f * std::sin(Turn * (fx + fy)) + 0.25f * std::sin(Turn * (2 * fx - fy) + 1);
+    case SurfaceGlaze:   // a glaze pooled unevenly, with a soft ripple through it
+        return 0.2f + 0.65f * RepeatingNoise(fx / 4, fy / 4, 3, 460) + 0.12f * std::sin(Turn * (fx + fy));
     case SurfaceGlass:   // glass with a diagonal ripple and a light band
         return 0.5f + 0.35f * std::sin(Turn * (fx - fy)) * std::sin(Turn * (fx + fy)) +
                0.15f * (RepeatingNoise(fx / 3, fy / 3, 4, 450) - 0.5f);
