@@ -3,6 +3,7 @@
 #include "app/window_proc.h"
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
+#include "core/fatal_exit.h"
 #include "core/game_state.h"
 #include "game/frame_driver.h"
 #include "gfx/display_device.h"
@@ -40,6 +41,7 @@ bool StartUp() {
     if (!StartDisplay()) return false;
     appFlags.soundAvailable = LoadSoundEffects();
     LoadHighScores();
+    fatalShutdown = Shutdown;   // from here on a fatal error saves the table it has read
     const bool music = StartMusic(MusicFileName);
     appFlags.musicAvailable = music;
     appFlags.musicPlaying = music;
@@ -47,7 +49,8 @@ bool StartUp() {
     return true;
 }
 
-int RunZorvex() {
+int RunZorvex(const Devices& devices) {
+    const DevicesInUse inUse(devices);
     if (!StartUp()) return 1;
     while (RunOnePass()) {
     }
@@ -55,6 +58,7 @@ int RunZorvex() {
 }
 
 void Shutdown() {
+    fatalShutdown = nullptr;
     SaveHighScores();
     StopMusic();
     displayDevice.reset();
