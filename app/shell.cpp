@@ -2,6 +2,7 @@
 
 #include "app/window_proc.h"
 #include "audio/music_player.h"
+#include "audio/music_switch.h"
 #include "audio/sound_effects.h"
 #include "core/fatal_exit.h"
 #include "core/game_state.h"
@@ -42,9 +43,7 @@ bool StartUp() {
     appFlags.soundAvailable = LoadSoundEffects();
     LoadHighScores();
     fatalShutdown = Shutdown;   // from here on a fatal error saves the table it has read
-    const bool music = StartMusic(MusicFileName);
-    appFlags.musicAvailable = music;
-    appFlags.musicPlaying = music;
+    StartMusicAtStartUp();
     ShowMenuScreen();
     return true;
 }
