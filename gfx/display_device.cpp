@@ -52,6 +52,25 @@ void DisplayDevice::allocate(Surface& surface, int32_t width, int32_t height) {
     surface.pitch = (width + 3) & ~3;   // rows are stepped by the pitch, never by the width
     surface.pixels.assign(size_t(surface.pitch) * size_t(height), 0);
     surface.keyLow = surface.keyHigh = 0;
+    surface.inked.clear();
+    surface.inkedEverywhere = false;
+}
+
+void DisplayDevice::noteInk(const Surface* target, int64_t x, int64_t y, int64_t w, int64_t h) {
+    if (target != &back_ || back_.inkedEverywhere) return;
+    // Many small pieces become the rectangle around them: still true, and cheap to look through.
+    constexpr size_t MostPieces = 64;
+    std::vector<PageArea>& inked = back_.inked;
+    inked.push_back(PageArea{int(x), int(y), int(w), int(h)});
+    if (inked.size() <= MostPieces) return;
+    int left = PageWidth, top = PageHeight, right = 0, bottom = 0;
+    for (const PageArea& a : inked) {
+        left = std::min(left, a.x);
+        top = std::min(top, a.y);
+        right = std::max(right, a.x + a.width);
+        bottom = std::max(bottom, a.y + a.height);
+    }
+    inked.assign(1, PageArea{left, top, right - left, bottom - top});
 }
 
 SurfaceView DisplayDevice::viewOf(const Surface& surface) {
@@ -91,6 +110,7 @@ void DisplayDevice::restoreAllSurfaces() {
     // Our surfaces live in ordinary memory, so restoring gives back what they
     // held; the hook still runs, as the content counts as undefined.
     if (inHook_) return;   // a loss met by the hook's own drawing is not chased further
+    windowHasFront_ = false;   // the window lost what it showed
     inHook_ = true;
     onSurfacesRestored();
     inHook_ = false;
@@ -113,7 +133,16 @@ bool DisplayDevice::clearSurface(SurfaceHandle handle) {
     Surface* surface = surfaceAt(handle);
     if (!surface) return false;
     return underLossRule([&] {
-        std::fill(surface->pixels.begin(), surface->pixels.end(), 0);
+        if (surface == &back_ && !back_.inkedEverywhere) {
+            // Only where something was drawn: the rest is blank already.
+            for (const PageArea& a : back_.inked)
+                for (int y = a.y; y < a.y + a.height; ++y)
+                    std::fill_n(back_.pixels.begin() + y * back_.pitch + a.x, a.width, 0);
+        } else {
+            std::fill(surface->pixels.begin(), surface->pixels.end(), 0);
+        }
+        surface->inked.clear();
+        surface->inkedEverywhere = false;
         return true;
     });
 }
@@ -126,6 +155,7 @@ bool DisplayDevice::loadImage(SurfaceHandle handle, Point destination, const Dib
     if (!AreaInside(source.left, source.top, w, h, imageW, imageH) ||
         !AreaInside(destination.x, destination.y, w, h, surface->width, surface->height))
         return false;
+    noteInk(surface, destination.x, destination.y, w, h);
     return underLossRule([&] {
         uint8_t* to = surface->pixels.data() + destination.x + size_t(destination.y) * surface->pitch;
         // Rows are stored bottom-up, each exactly the image's width long.
@@ -161,6 +191,7 @@ bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRec
     if (!AreaInside(sourceRect.left, sourceRect.top, w, h, from->width, from->height) ||
         !AreaInside(destination.x, destination.y, w, h, target->width, target->height))
         return false;
+    noteInk(target, destination.x, destination.y, w, h);
     return underLossRule([&] {
         const uint8_t* src = from->pixels.data() + sourceRect.left + size_t(sourceRect.top) * from->pitch;
         size_t srcPitch = size_t(from->pitch);
@@ -206,6 +237,13 @@ bool DisplayDevice::blitOpaque(Point destination, SurfaceHandle source, Rect sou
 bool DisplayDevice::flip() {
     return underLossRule([&] {
         std::swap(front_, back_);
+        // Outside what either page has drawn both are blank, so the pages differ only there.
+        if (windowHasFront_ && !front_.inkedEverywhere && !back_.inkedEverywhere) {
+            std::vector<PageArea> differ = front_.inked;
+            differ.insert(differ.end(), back_.inked.begin(), back_.inked.end());
+            window_->limitNextPresent(differ);
+        }
+        windowHasFront_ = true;
         return window_->present(front_.pixels.data(), installed_);
     });
 }
@@ -214,6 +252,10 @@ bool DisplayDevice::flipToGdi() {
     if (!window_) return false;
     std::fill(front_.pixels.begin(), front_.pixels.end(), 0);
     std::fill(back_.pixels.begin(), back_.pixels.end(), 0);
+    front_.inked.clear();
+    back_.inked.clear();
+    front_.inkedEverywhere = back_.inkedEverywhere = false;
+    windowHasFront_ = false;   // a dialog draws over the window meanwhile
     return true;
 }
 

@@ -90,6 +90,9 @@ private:
         int32_t width = 0, height = 0, pitch = 0;
         std::vector<uint8_t> pixels;
         uint32_t keyLow = 0, keyHigh = 0;   // a new surface's key is index 0
+        // For the pages: where anything but index 0 may stand (everywhere when not known).
+        std::vector<PageArea> inked;
+        bool inkedEverywhere = false;
         bool exists() const { return !pixels.empty(); }
     };
     static SurfaceView viewOf(const Surface& surface);
@@ -99,6 +102,8 @@ private:
     template <typename Call>
     bool underLossRule(Call call);
     void install(const PaletteEntry* entries);
+    // Notes that the rectangle was drawn on `target`, when it is a page.
+    void noteInk(const Surface* target, int64_t x, int64_t y, int64_t w, int64_t h);
 
     Window* window_ = nullptr;
     Rgb installed_[256] = {};
@@ -108,6 +113,7 @@ private:
     Surface surfaces_[MaxSurfaces + 1];      // entry 0 stays empty
     bool colourKeyed_[MaxSurfaces + 1] = {};
     bool inHook_ = false;
+    bool windowHasFront_ = false;   // the window shows our front page, so it may be told where the next differs
     std::vector<uint8_t> overlap_;          // a copy within one surface goes through here
 };
 

@@ -14,6 +14,11 @@ public:
     // The areas where `page` differs from the page passed last (the whole page
     // the first time and after `forgetShown`); `page` becomes the one shown.
     const std::vector<PageArea>& find(const uint8_t* page);
+    // As `find`, for a page that differs from the one shown only inside `within`
+    // (what was drawn since): nothing else is compared, each area gives the
+    // smallest rectangle around its changed pixels, and rectangles that touch
+    // are joined where the rectangle around both is not much larger.
+    const std::vector<PageArea>& findWithin(const uint8_t* page, const std::vector<PageArea>& within);
     // The next `find` reports the whole page.
     void forgetShown() { known_ = false; }
 

@@ -139,6 +139,7 @@ TEST_F(SoundfontLoading, TheAudioThreadNeverWaitsAndTheSongThenStartsFromItsBegi
 }
 
 TEST_F(SoundfontLoading, TheMenuShowsAndMusicCanBeSwitchedOffAndOnBeforeTheSoundfontIsIn) {
+    std::filesystem::remove(MusicFileName);   // a link to the generated song: replaced, not written through
     WriteBytes(MusicFileName, LongNoteSong());
     ResetGameRecords();
     HeadlessWindow window;
