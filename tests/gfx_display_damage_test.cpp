@@ -140,4 +140,56 @@ TEST_F(DisplayDamage, AFrameThatDrawsNothingSendsNothingAndADialogOrALossShowsAl
     EXPECT_EQ(window.framesThatDiffer, 0);
 }
 
+TEST_F(DisplayDamage, AFrameComposedOnABackgroundCopiesAndSendsOnlyWhatChanged) {
+    BitmapFixture picture;
+    picture.width = PageWidth;
+    picture.height = PageHeight;
+    picture.pixel = [](int x, int y) { return uint8_t(1 + (x / 3 + y / 5) % 200); };
+    const std::vector<uint8_t> bytes = picture.bytes();
+    const DibImage image(bytes.data(), bytes.size());
+    const SurfaceHandle background = display->createSurface(PageWidth, PageHeight);
+    ASSERT_TRUE(display->loadImage(background, Point{0, 0}, image, Rect{0, 0, PageWidth, PageHeight}));
+    std::mt19937 random(11);
+    struct Piece { Point at; Rect source; };
+    std::vector<Piece> sprites;
+    for (int frame = 0; frame < 200; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        // Moving sprites for a while, then a pause: nothing moves, nothing changes below.
+        const bool paused = frame >= 150;
+        if (!paused) {
+            if (frame % 3 == 0) {   // a cell of the board changes under the sprites
+                const Point at{int(random() % 600), int(random() % 440)};
+                ASSERT_TRUE(display->blitOpaque(at, sheet, Rect{0, 0, 40, 40}, background));
+            }
+            sprites.clear();
+            for (int i = 0; i < 8; ++i) {
+                const int w = 1 + int(random() % 64), h = 1 + int(random() % 64);
+                sprites.push_back({Point{int(random() % (PageWidth - w + 1)), int(random() % (PageHeight - h + 1))},
+                                   Rect{0, 0, w, h}});
+            }
+        }
+        ASSERT_TRUE(display->blitToBack(Point{0, 0}, background, Rect{0, 0, PageWidth, PageHeight}));
+        for (const Piece& piece : sprites) ASSERT_TRUE(display->blitOpaque(piece.at, sheet, piece.source, 0));
+        // What the page must hold: the background with the sprites over it.
+        std::vector<uint8_t> expected(PageWidth * PageHeight);
+        const SurfaceView under = display->view(background), over = display->view(sheet);
+        for (int y = 0; y < PageHeight; ++y)
+            for (int x = 0; x < PageWidth; ++x) expected[y * PageWidth + x] = under.at(x, y);
+        for (const Piece& piece : sprites)
+            for (int y = 0; y < piece.source.bottom; ++y)
+                for (int x = 0; x < piece.source.right; ++x)
+                    expected[(piece.at.y + y) * PageWidth + piece.at.x + x] = over.at(x, y);
+        ASSERT_TRUE(display->flip());
+        const SurfaceView shown = display->frontPage();
+        for (int y = 0; y < PageHeight; ++y)
+            ASSERT_EQ(std::memcmp(&shown.pixels[y * shown.pitch], &expected[y * PageWidth], PageWidth), 0) << "row " << y;
+        ASSERT_EQ(window.framesThatDiffer, 0);
+        if (frame > 152) {
+            EXPECT_EQ(window.lastToldPixels, 0) << "a paused frame sends nothing";
+        }
+    }
+    EXPECT_GT(window.limitedFrames, 190);
+    EXPECT_LE(window.toldPixels, window.comparedPixels);
+}
+
 }  // namespace
