@@ -6,22 +6,6 @@
 namespace {
 constexpr int Spans = PageWidth / PageChanges::SpanWidth;
 static_assert(Spans * PageChanges::SpanWidth == PageWidth);
-// What sending a rectangle costs beyond its pixels, in pixels: two rectangles
-// become one when that sends fewer pixels than this more than the two.
-constexpr long RectangleOverhead = 256;
-
-long Pixels(const PageArea& a) { return long(a.width) * a.height; }
-
-PageArea Around(const PageArea& a, const PageArea& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return PageArea{left, top, right - left, bottom - top};
-}
-
-bool Touch(const PageArea& a, const PageArea& b) {
-    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
-}
-
 // `area` clipped to the page; empty when it lies outside.
 PageArea OnPage(const PageArea& area) {
     const int left = std::max(area.x, 0), top = std::max(area.y, 0);
@@ -32,7 +16,9 @@ PageArea OnPage(const PageArea& area) {
 
 PageChanges::PageChanges() : shown_(PageWidth * PageHeight) {}
 
-const std::vector<PageArea>& PageChanges::find(const uint8_t* page) {
+const std::vector<PageArea>& PageChanges::find(const uint8_t* page) { return compare(page, nullptr); }
+
+const std::vector<PageArea>& PageChanges::compare(const uint8_t* page, const std::vector<uint8_t>* looked) {
     areas_.clear();
     if (!known_) {
         std::memcpy(shown_.data(), page, shown_.size());
@@ -49,7 +35,8 @@ const std::vector<PageArea>& PageChanges::find(const uint8_t* page) {
     for (int y = 0; y < PageHeight; ++y) {
         for (int span = 0; span < Spans; ++span) {
             const size_t at = size_t(y) * PageWidth + span * SpanWidth;
-            if (std::memcmp(page + at, shown_.data() + at, SpanWidth) != 0) {
+            const bool look = !looked || (*looked)[size_t(y) * Spans + span];
+            if (look && std::memcmp(page + at, shown_.data() + at, SpanWidth) != 0) {
                 std::memcpy(shown_.data() + at, page + at, SpanWidth);
                 if (runStart[span] < 0) runStart[span] = y;
             } else if (runStart[span] >= 0) {
@@ -77,39 +64,14 @@ const std::vector<PageArea>& PageChanges::find(const uint8_t* page) {
 
 const std::vector<PageArea>& PageChanges::findWithin(const uint8_t* page, const std::vector<PageArea>& within) {
     if (!known_) return find(page);
-    areas_.clear();
+    // The spans of each row that some drawn area touches; no other is compared.
+    looked_.assign(size_t(PageHeight) * Spans, 0);
     for (const PageArea& drawn : within) {
         const PageArea area = OnPage(drawn);
-        int left = PageWidth, right = -1, top = -1, bottom = -1;
-        for (int y = area.y; y < area.y + area.height; ++y) {
-            const size_t row = size_t(y) * PageWidth;
-            const uint8_t* now = page + row + area.x;
-            uint8_t* was = shown_.data() + row + area.x;
-            if (std::memcmp(now, was, size_t(area.width)) == 0) continue;
-            int first = 0, last = area.width - 1;
-            while (now[first] == was[first]) ++first;
-            while (now[last] == was[last]) --last;
-            std::memcpy(was + first, now + first, size_t(last - first + 1));
-            left = std::min(left, area.x + first);
-            right = std::max(right, area.x + last + 1);
-            if (top < 0) top = y;
-            bottom = y + 1;
-        }
-        if (top >= 0) areas_.push_back(PageArea{left, top, right - left, bottom - top});
+        if (area.width == 0 || area.height == 0) continue;
+        const int first = area.x / SpanWidth, last = (area.x + area.width - 1) / SpanWidth;
+        for (int y = area.y; y < area.y + area.height; ++y)
+            std::fill(looked_.begin() + long(y) * Spans + first, looked_.begin() + long(y) * Spans + last + 1, 1);
     }
-    // Join until no two touching rectangles are worth joining.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < areas_.size() && !joined; ++i)
-            for (size_t j = i + 1; j < areas_.size() && !joined; ++j) {
-                const PageArea both = Around(areas_[i], areas_[j]);
-                if (!Touch(areas_[i], areas_[j]) ||
-                    Pixels(both) > Pixels(areas_[i]) + Pixels(areas_[j]) + RectangleOverhead)
-                    continue;
-                areas_[i] = both;
-                areas_.erase(areas_.begin() + long(j));
-                joined = true;
-            }
-    }
-    return areas_;
+    return compare(page, &looked_);
 }

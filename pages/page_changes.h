@@ -15,9 +15,7 @@ public:
     // the first time and after `forgetShown`); `page` becomes the one shown.
     const std::vector<PageArea>& find(const uint8_t* page);
     // As `find`, for a page that differs from the one shown only inside `within`
-    // (what was drawn since): nothing else is compared, each area gives the
-    // smallest rectangle around its changed pixels, and rectangles that touch
-    // are joined where the rectangle around both is not much larger.
+    // (what was drawn since): only the spans those areas touch are compared.
     const std::vector<PageArea>& findWithin(const uint8_t* page, const std::vector<PageArea>& within);
     // The next `find` reports the whole page.
     void forgetShown() { known_ = false; }
@@ -25,7 +23,11 @@ public:
     static constexpr int SpanWidth = 64;
 
 private:
+    // `looked`, when given, says for each span of each row whether to compare it.
+    const std::vector<PageArea>& compare(const uint8_t* page, const std::vector<uint8_t>* looked);
+
     std::vector<uint8_t> shown_;
+    std::vector<uint8_t> looked_;
     std::vector<PageArea> areas_;
     bool known_ = false;
 };
