@@ -62,7 +62,7 @@ void PaintTrail(IndexedPicture& sheet, int column) {
 // so the bug keeps its shape on light tiles and its colour on dark ones.
 class BugDrawing {
 public:
-    BugDrawing(Canvas& canvas, const std::vector<Colour>& ramp) : canvas(canvas), ramp(ramp) {}
+    BugDrawing(Canvas& target, const std::vector<Colour>& shades) : canvas(target), ramp(shades) {}
 
     void limb(PointF from, PointF to, int shade) {
         PaintShape(canvas, All, [=](float x, float y) { return NearSegment(from, to, 0.55f, x, y); },
