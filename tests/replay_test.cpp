@@ -54,7 +54,7 @@ class ReplayTool : public testing::Test {
 protected:
     // Writes a script into the play directory and returns its path.
     std::string Script(const std::string& text) {
-        const std::string path = (play.path() / "script.txt").string();
+        std::string path = (play.path() / "script.txt").string();
         std::ofstream(path) << text;
         return path;
     }
