@@ -122,6 +122,7 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
     DrawChangedCells();
     struct Sprite { Point at; int column; };
     std::vector<Sprite> sprites;
+    sprites.reserve(BallSlots + 11);
     for (int i = 0; i < BallSlots; ++i) sprites.push_back({Point{CellLeft(22 + 2 * i), CellTop(3 + 3 * i)}, 0});
     for (int i = 0; i < 10; ++i) sprites.push_back({Point{CellLeft(2 + i), CellTop(4 + 2 * i)}, 9 + i % 3});
     sprites.push_back({Point{CellLeft(19), CellTop(17)}, 3});

@@ -227,9 +227,8 @@ bool DisplayDevice::setColourKey(SurfaceHandle handle, uint32_t low, uint32_t hi
     return true;
 }
 
-bool DisplayDevice::clearColourKeyFlag(SurfaceHandle handle) {
+void DisplayDevice::clearColourKeyFlag(SurfaceHandle handle) {
     if (handle <= MaxSurfaces) colourKeyed_[handle] = false;
-    return true;
 }
 
 bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRect, Surface* target, bool keyed) {
@@ -338,23 +337,20 @@ bool DisplayDevice::setPaletteFromImage(const DibImage& image) {
     return true;
 }
 
-bool DisplayDevice::storePalette(const DibImage& image, PaletteSlot slot) {
+void DisplayDevice::storePalette(const DibImage& image, PaletteSlot slot) {
     if (SlotValid(slot)) ConvertColourTable(image, storedPalettes_[slot - 1]);
-    return true;
 }
 
-bool DisplayDevice::captureSystemPalette(PaletteSlot slot) {
-    if (!SlotValid(slot)) return true;
+void DisplayDevice::captureSystemPalette(PaletteSlot slot) {
+    if (!SlotValid(slot)) return;
     for (int i = 0; i < 256; ++i) {
         const uint8_t grey = uint8_t(i);
         storedPalettes_[slot - 1][i] = PaletteEntry{grey, grey, grey, 0};
     }
-    return true;
 }
 
-bool DisplayDevice::applyStoredPalette(PaletteSlot slot) {
+void DisplayDevice::applyStoredPalette(PaletteSlot slot) {
     if (window_ && SlotValid(slot)) install(storedPalettes_[slot - 1]);
-    return true;
 }
 
 void GameDisplay::onSurfacesRestored() {

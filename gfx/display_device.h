@@ -44,17 +44,20 @@ public:
     DisplayDevice(const DisplayDevice&) = delete;
     DisplayDevice& operator=(const DisplayDevice&) = delete;
 
-    bool isReady() const { return window_ != nullptr; }
+    [[nodiscard]] bool isReady() const { return window_ != nullptr; }
 
     // 0 when handle 100 was already handed out or the size is refused.
-    SurfaceHandle createSurface(int32_t width, int32_t height);
+    [[nodiscard]] SurfaceHandle createSurface(int32_t width, int32_t height);
     // Handles start from 1 again; the colour-key flags stay as they are.
     void releaseAllSurfaces();
     // Handle 0 is the back page for clearSurface, loadImage and setColourKey.
+    // The operations below that return bool say whether they did anything; the
+    // game draws on either way (a piece that does not fit draws nothing), so
+    // only the set-up of a surface and the tests look at the answer.
     bool clearSurface(SurfaceHandle handle);
     bool loadImage(SurfaceHandle handle, Point destination, const DibImage& image, Rect source);
     bool setColourKey(SurfaceHandle handle, uint32_t low, uint32_t high);
-    bool clearColourKeyFlag(SurfaceHandle handle);
+    void clearColourKeyFlag(SurfaceHandle handle);
 
     // None of the copies clips: a rectangle that does not lie wholly inside both
     // surfaces draws nothing and the copy returns false.
@@ -67,10 +70,10 @@ public:
     // Hands the screen to a dialog: both pages are blank while it is shown.
     bool flipToGdi();
     bool setPaletteFromImage(const DibImage& image);
-    bool storePalette(const DibImage& image, PaletteSlot slot);
+    void storePalette(const DibImage& image, PaletteSlot slot);
     // Slot 2 gets the colours dialogs are shown in: black, then a grey ramp to white.
-    bool captureSystemPalette(PaletteSlot slot);
-    bool applyStoredPalette(PaletteSlot slot);
+    void captureSystemPalette(PaletteSlot slot);
+    void applyStoredPalette(PaletteSlot slot);
 
     // Gives back the memory of every surface (content undefined), then calls the hook;
     // a restore started from inside the hook does not run the hook again.
@@ -78,12 +81,12 @@ public:
     // Called after lost surfaces were restored.
     virtual void onSurfacesRestored() {}
 
-    SurfaceHandle surfaceCount() const { return surfaceCount_; }
-    bool colourKeyed(SurfaceHandle handle) const { return handle <= MaxSurfaces && colourKeyed_[handle]; }
-    SurfaceView view(SurfaceHandle handle) const;   // 0 = back page
-    SurfaceView frontPage() const { return viewOf(front_); }
-    const Rgb* installedPalette() const { return installed_; }
-    const PaletteEntry* storedPalette(PaletteSlot slot) const;
+    [[nodiscard]] SurfaceHandle surfaceCount() const { return surfaceCount_; }
+    [[nodiscard]] bool colourKeyed(SurfaceHandle handle) const { return handle <= MaxSurfaces && colourKeyed_[handle]; }
+    [[nodiscard]] SurfaceView view(SurfaceHandle handle) const;   // 0 = back page
+    [[nodiscard]] SurfaceView frontPage() const { return viewOf(front_); }
+    [[nodiscard]] const Rgb* installedPalette() const { return installed_; }
+    [[nodiscard]] const PaletteEntry* storedPalette(PaletteSlot slot) const;
 
 private:
     struct Surface {

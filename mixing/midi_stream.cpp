@@ -120,8 +120,8 @@ bool MidiStream::loadNextEvent() {
     // A long event running past the buffer's end ends the buffer after it.
     cursor_ = static_cast<uint32_t>(std::min<uint64_t>(next, end));
     // Ticks to frames at the tempo in force, the remainder kept for the next event.
-    const unsigned __int128 scaled =
-        static_cast<unsigned __int128>(delta) * tempo_ * sampleRate_ + tickRemainder_;
+    __extension__ typedef unsigned __int128 Wide;   // holds the product of three 32-bit factors and more
+    const Wide scaled = static_cast<Wide>(delta) * tempo_ * sampleRate_ + tickRemainder_;
     const uint64_t perFrame = uint64_t{timeDivision_} * 1000000;
     framesToEvent_ = static_cast<uint64_t>(scaled / perFrame);
     tickRemainder_ = static_cast<uint64_t>(scaled % perFrame);

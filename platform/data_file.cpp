@@ -63,7 +63,7 @@ DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<ui
 const char* DescribeDataFileFault(DataFileFault fault) {
     switch (fault) {
     case DataFileReadOk: return "was read";
-    case DataFileMissing: return "cannot be opened";
+    case DataFileMissing:
     case DataFileUnopenable: return "cannot be opened";
     case DataFileNotRegular: return "is not a regular file";
     case DataFileTooLarge: return "is larger than the game reads for it";

@@ -135,6 +135,7 @@ void MapIntoPalette(const Canvas& canvas, IndexedPicture& picture, int x0, int y
 
 std::vector<int> EntryRange(int first, int count) {
     std::vector<int> entries;
+    entries.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) entries.push_back(first + i);
     return entries;
 }

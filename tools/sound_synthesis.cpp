@@ -70,6 +70,7 @@ std::vector<int16_t> Finished(std::vector<float> mix, float loudnessDb) {
     float gain = rms > 0 ? TargetRms * std::pow(10.0f, loudnessDb / 20) / rms : 1;
     if (peak * gain > PeakLimit) gain = PeakLimit / peak;
     std::vector<int16_t> samples;
+    samples.reserve(mix.size());
     for (float v : mix) samples.push_back(int16_t(std::lround(std::clamp(v * gain, -1.0f, 1.0f) * 32767)));
     return samples;
 }
