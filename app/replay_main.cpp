@@ -27,7 +27,7 @@ bool Is(const char* word, const char* name, const char* shortName) {
 std::string DefaultDataFolder() {
 #ifdef ZORVEX_INSTALLED_DATA
     std::error_code error;
-    const std::string installed = InstalledDataFolder(ZORVEX_INSTALLED_DATA);
+    std::string installed = InstalledDataFolder(ZORVEX_INSTALLED_DATA);
     if (!std::filesystem::exists("zorvex.p01", error) && !installed.empty() &&
         std::filesystem::exists(std::filesystem::path(installed) / "zorvex.p01", error))
         return installed;

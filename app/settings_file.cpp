@@ -86,9 +86,11 @@ std::string SettingsText(const std::vector<GivenOption>& given) {
 void LoadSettingsFile(CommandLineOptions& options) {
     const std::string path = SettingsFilePath();
     if (path.empty()) return;
+    // No file, or a folder this user may not look into (a HOME of another's): no settings.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
     std::vector<uint8_t> bytes;
     const DataFileFault fault = ReadDataFile(path.c_str(), MaxSettingsBytes, bytes);
-    if (fault == DataFileMissing) return;
     if (fault != DataFileReadOk) {
         std::fprintf(stderr, "zorvex: the settings file %s %s; playing without it\n", path.c_str(),
                      DescribeDataFileFault(fault));

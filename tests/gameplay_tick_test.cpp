@@ -242,7 +242,7 @@ TEST(CrawlerChances, TurnsExactlyAsEachDrawnValueSays) {
             ASSERT_EQ(RandomState(), afterOneDraw) << "one draw a step";
             turns += crawler.heading == c.turn;
         }
-        EXPECT_NEAR(turns, c.expectedTurns, Draws / 50) << "the odds over " << Draws << " draws";
+        EXPECT_NEAR(turns, c.expectedTurns, Draws / 50.0) << "the odds over " << Draws << " draws";
     }
 }
 

@@ -82,7 +82,7 @@ namespace {
 TEST(FatalExit, APictureGoneBadInPlayEndsTheProgramAfterItsShutdown) {
     GTEST_FLAG_SET(death_test_style, "fast");   // the child sees the directory made here
     const ScratchDirectory outer;
-    const std::filesystem::path where = outer.path();
+    const std::filesystem::path& where = outer.path();
     EXPECT_EXIT(
         {
             GameHarness game;

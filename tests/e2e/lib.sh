@@ -130,7 +130,8 @@ start_game() {
         shift
     done
     (($# > 0)) && shift
-    (cd "$dir" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "${settings[@]}" "$ZORVEX_BIN" "$@") \
+    (cd "$dir" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" XDG_CONFIG_HOME="$E2E_TMP/settings" \
+        "${settings[@]}" "$ZORVEX_BIN" "$@") \
         2>"$E2E_TMP/zorvex.err" &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
