@@ -6,7 +6,7 @@
 #include "app/replay_digest.h"
 #include "app/shell.h"
 #include "platform/scripted_dialogs.h"
-#include "ui/high_scores.h"
+#include "ui/high_score_file.h"
 
 int RunReplayScript(const ReplayScript& script, ReplayWindow& window) {
     for (const ReplayScript::TimedEvent& timed : script.events) window.schedule(timed.frame, timed.event);
