@@ -48,7 +48,7 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     // One sound, held by the mixer from createVoice to releaseVoice; the voice
-    // operations refuse one that is not held (null or released).
+    // operations refuse null and any voice the mixer does not hold.
     struct Voice;
     // A silent voice for `size` bytes of samples in `format`, or null when the
     // format is not 8- or 16-bit PCM in one or two channels or the sound is too long.
