@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "platform/audio_output.h"
+#include "platform/data_folder.h"
 
 std::unique_ptr<SoundDevice> soundDevice;
 int effectBuffers[SoundEffectCount] = {};
@@ -18,7 +19,7 @@ bool LoadSoundEffects() {
     soundDevice = std::make_unique<SoundDevice>(audioOutput);
     if (!soundDevice->isReady()) return false;
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        effectBuffers[effect] = LoadSoundEffect(SoundEffectFileName(static_cast<SoundEffect>(effect)));
+        effectBuffers[effect] = LoadSoundEffect(DataFilePath(SoundEffectFileName(static_cast<SoundEffect>(effect))).c_str());
         if (effectBuffers[effect] == 0) return false;
     }
     return true;

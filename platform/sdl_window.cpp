@@ -4,6 +4,7 @@
 
 #include "platform/desktop.h"
 #include "platform/keys.h"
+#include "platform/screenshot.h"
 #include "pages/page_conversion.h"
 #include "resources/builtin_pictures.h"
 
@@ -138,6 +139,11 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
             if (down && !sdlEvent.key.repeat) toggleFullScreen();
             break;
         }
+        // PrintScreen belongs to the window, as Alt does: it saves the page and never plays.
+        if (sym.sym == SDLK_PRINTSCREEN) {
+            if (down && !sdlEvent.key.repeat) screenshotAsked_ = true;
+            break;
+        }
         // A release always passes: it only lets go of a steering key held before Alt went down.
         if (down && IsSystemKeyPress(sym)) break;
         events_.push_back(Event{down ? EventKeyDown : EventKeyUp, VirtualKeyFromSdl(sym.sym, sym.scancode), false});
@@ -195,6 +201,10 @@ void SdlWindow::waitForEvent() {
 }
 
 bool SdlWindow::present(const uint8_t* page, const Rgb* palette) {
+    if (screenshotAsked_) {
+        screenshotAsked_ = false;
+        SaveScreenshot(page, palette);
+    }
     const bool shown = showPage(page, palette);
     clock_.waitForTick();
     return shown;

@@ -75,5 +75,6 @@ private:
     bool fullScreen_ = true;
     int windowScale_ = 0;   // the scale asked for the window; 0 fits the desktop
     bool surfacesLost_ = false;
+    bool screenshotAsked_ = false;   // PrintScreen: the next page shown is saved
     TickClock clock_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/dib_image.h"
+#include "platform/data_folder.h"
 #include "screens/game_screen.h"
 
 std::unique_ptr<DibImage> menuImage;
@@ -18,9 +19,10 @@ std::string LevelPictureName(int pictureNumber) { return "zorvex.p" + std::to_st
 // Reads a picture the game cuts a width x height rectangle from its top left;
 // says on stderr what is wrong with the file when it cannot serve.
 std::unique_ptr<DibImage> ReadPicture(const std::string& fileName, int width, int height) {
-    auto image = std::make_unique<DibImage>(fileName.c_str());
+    auto image = std::make_unique<DibImage>(DataFilePath(fileName).c_str());
     if (!image->isLoaded()) {
-        std::fprintf(stderr, "zorvex: picture file %s %s\n", fileName.c_str(), image->fault());
+        std::fprintf(stderr, "zorvex: picture file %s %s%s\n", fileName.c_str(), image->fault(),
+                     WhereDataFileWasLookedFor(fileName).c_str());
         return nullptr;
     }
     if (image->width() < width || image->height() < height) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` of the build tree into a fresh prefix puts every file in
 # its standard place, and the installed launcher plays in the player's play
-# directory: the data copied there, the high scores written there.
+# directory: the data read where it was installed, the high scores written there.
 # Arguments: the game, its data directory, and the build tree.
 set -u
 DATA_DIR=$2
@@ -48,12 +48,16 @@ ZORVEX_BIN="$prefix/bin/zorvex"
 start_desktop
 start_game "$E2E_TMP/elsewhere" -- --record game.txt
 wait_for_window
-for n in $(seq -w 1 20); do
-    cmp -s "$DATA_DIR/zorvex.p$n" "$play/zorvex.p$n" || fail "the launcher did not copy zorvex.p$n into $play"
-done
+compgen -G "$play/zorvex.p*" >/dev/null && fail "the launcher copied data files into $play: they are read in place"
 quit_from_menu
 [[ -f "$play/Zorvex.ten" ]] || fail "the high scores were not written in the play directory"
 [[ -e "$E2E_TMP/elsewhere/Zorvex.ten" ]] && fail "the high scores were written where the launcher was started"
 grep -q '^end [0-9]' "$E2E_TMP/elsewhere/game.txt" || fail "the recording was not written where the launcher was started"
 [[ -e "$play/game.txt" ]] && fail "the recording was written in the play directory"
+# zorvex-replay, run anywhere, replays a recording with the installed data.
+[[ $("$prefix/bin/zorvex-replay" --help) == Usage:\ zorvex-replay* ]] || fail "zorvex-replay has no --help"
+(cd "$E2E_TMP/elsewhere" && "$prefix/bin/zorvex-replay" game.txt) >"$E2E_TMP/replayed.txt" 2>&1 ||
+    fail "the installed zorvex-replay could not replay the recording: $(cat "$E2E_TMP/replayed.txt")"
+[[ "# digest $(tail -n 1 "$E2E_TMP/replayed.txt")" == "$(tail -n 1 "$E2E_TMP/elsewhere/game.txt")" ]] ||
+    fail "the installed zorvex-replay does not reach the recording's digest"
 echo "install test passed"
