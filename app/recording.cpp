@@ -126,17 +126,11 @@ Recording::Recording(const char* path, const char* version) : file_(path), path_
     file_.writeLine("# zorvex-replay replays it in a directory holding the data files; zorvex --play shows it");
 }
 
-int Recording::run(Window& window, DialogHost& dialogs) {
-    RecordingWindow recordingWindow(window, file_);
-    RecordingDialogHost recordingDialogs(dialogs, file_);
-    Window* const outerWindow = gameWindow;
-    DialogHost* const outerDialogs = dialogHost;
-    gameWindow = &recordingWindow;
-    dialogHost = &recordingDialogs;
-    const int status = RunZorvex();
+int Recording::run(const Devices& devices) {
+    RecordingWindow recordingWindow(*devices.window, file_);
+    RecordingDialogHost recordingDialogs(*devices.dialogs, file_);
+    const int status = RunZorvex(Devices{&recordingWindow, &recordingDialogs, devices.audio});
     recordingWindow.finish();
-    gameWindow = outerWindow;
-    dialogHost = outerDialogs;
     if (!file_.good())
         std::fprintf(stderr, "zorvex: the recording %s is incomplete: %s\n", path_.c_str(), file_.error().c_str());
     return status;

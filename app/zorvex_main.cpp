@@ -61,27 +61,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvex: cannot open the game window: %s\n", window.error());
         return 1;
     }
-    gameWindow = &window;
     ImGuiDialogHost dialogs(window);
-    dialogHost = &dialogs;
     ChooseSoundfont(options.soundfontPath);
     // Without a sound device the game runs silent.
     SdlAudioOutput audio;
-    if (audio.isOpen()) {
+    if (audio.isOpen())
         audio.setVolumes(options.musicVolume, options.soundVolume);
-        audioOutput = &audio;
-    }
     else
         std::fprintf(stderr, "zorvex: no sound: %s\n", audio.error());
-    int status;
-    if (!options.playPath.empty())
-        status = PlayBack(script, window);
-    else if (recording)
-        status = recording->run(window, dialogs);
-    else
-        status = RunZorvex();
-    audioOutput = nullptr;
-    dialogHost = nullptr;
-    gameWindow = nullptr;
-    return status;
+    const Devices devices{&window, &dialogs, audio.isOpen() ? &audio : nullptr};
+    if (!options.playPath.empty()) return PlayBack(script, devices);
+    if (recording) return recording->run(devices);
+    return RunZorvex(devices);
 }

@@ -1,6 +1,6 @@
 #include "game/levels.h"
 
-#include "audio/music_player.h"
+#include "audio/music_switch.h"
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -88,6 +88,8 @@ LevelPlan PlanOfLevel(int level) {
     return {balls, bugs, perBall * balls, CampaignTileSets[level - 1], CampaignPictures[level - 1]};
 }
 
+void ChooseGame(int levelNumber) { gameState.levelNumber = levelNumber; }
+
 void StartNewGame() {
     CreateBoardSurfaces();
     if (displayDevice) {
@@ -96,8 +98,7 @@ void StartNewGame() {
         displayDevice->applyStoredPalette(GamePaletteSlot);
     }
     StartScore(CurrentGameMode() == Campaign ? 50 : 0);
-    appFlags.musicPlaying = 0;
-    if (appFlags.musicAvailable) StopMusic();
+    SilenceMusicForGame();
     SetUpLevel();
 }
 
@@ -135,9 +136,6 @@ void SetUpLevel() {
 
 void LeaveGame() {
     gameState.waitForKey = 1;
-    if (!appFlags.musicPlaying && appFlags.musicAvailable) {
-        StartMusic(MusicFileName);
-        appFlags.musicPlaying = 1;
-    }
+    ResumeMusicAfterGame();
     appFlags.inGame = 0;
 }

@@ -90,6 +90,17 @@ private:
         int32_t width = 0, height = 0, pitch = 0;
         std::vector<uint8_t> pixels;
         uint32_t keyLow = 0, keyHigh = 0;   // a new surface's key is index 0
+        // For the pages: what lies under `inked`, the rectangles drawn since (all
+        // unknown when inkedEverywhere): a blank page (base 0), or a copy of the whole
+        // surface `base` as it was at `baseVersion`.
+        std::vector<PageArea> inked;
+        bool inkedEverywhere = false;
+        SurfaceHandle base = 0;
+        uint64_t baseGeneration = 0, baseVersion = 0;
+        // For the other surfaces: one version a write, and the rectangles written
+        // since version `changesFrom` (entry i made version changesFrom + i + 1).
+        uint64_t generation = 0, version = 0, changesFrom = 0;
+        std::vector<PageArea> changes;
         bool exists() const { return !pixels.empty(); }
     };
     static SurfaceView viewOf(const Surface& surface);
@@ -99,6 +110,12 @@ private:
     template <typename Call>
     bool underLossRule(Call call);
     void install(const PaletteEntry* entries);
+    // Notes that the rectangle was drawn on `target`.
+    void noteWrite(Surface* target, int64_t x, int64_t y, int64_t w, int64_t h);
+    // Appends to `areas` what `surface` changed from version `from` to `to`; false when that is not known.
+    static bool changesBetween(const Surface& surface, uint64_t from, uint64_t to, std::vector<PageArea>& areas);
+    // Copies the whole page-sized `source` to the back page, only where that changes it when it can.
+    void composeFrom(SurfaceHandle handle, const Surface& source);
 
     Window* window_ = nullptr;
     Rgb installed_[256] = {};
@@ -108,6 +125,8 @@ private:
     Surface surfaces_[MaxSurfaces + 1];      // entry 0 stays empty
     bool colourKeyed_[MaxSurfaces + 1] = {};
     bool inHook_ = false;
+    uint64_t generations_ = 0;      // counts the surfaces made, so a page's base is never mistaken
+    bool windowHasFront_ = false;   // the window shows our front page, so it may be told where the next differs
     std::vector<uint8_t> overlap_;          // a copy within one surface goes through here
 };
 

@@ -51,6 +51,27 @@ bool MidiStream::queue(MidiBuffer* buffer) {
 }
 
 bool MidiStream::restart() {
+    std::vector<uint32_t> programMessages;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock_);
+        for (const MidiBuffer* buffer = head_; buffer; buffer = buffer->next) {
+            uint64_t at = 0;
+            while (at + EventHeaderBytes <= buffer->bytesRecorded) {
+                const uint32_t word = ReadWord(buffer->data + at + 8);
+                at += EventHeaderBytes;
+                if (word & MidiEventLong) {
+                    at += ((word & 0xFFFFFF) + 3) & ~3u;
+                    continue;
+                }
+                const uint32_t kind = word & 0xF0, controller = word >> 8 & 0x7F;
+                if ((word >> 24 & 0x3F) == MidiEventShortMessage &&
+                    (kind == 0xC0 || (kind == 0xB0 && controller == 0)))
+                    programMessages.push_back(word & 0xFFFFFF);
+            }
+        }
+    }
+    // Outside the lock: the synthesiser may read from disk, and the audio thread must not wait for it.
+    synth_.prepare(programMessages);
     std::lock_guard<std::recursive_mutex> guard(lock_);
     playing_ = true;
     return true;
@@ -119,6 +140,7 @@ void MidiStream::dispatchEvent() {
 }
 
 void MidiStream::render(float* mix, int frames) {
+    if (!synth_.ready()) return;
     int done = 0;
     int buffersWithoutTime = 0;
     int eventsSent = 0;

@@ -123,6 +123,11 @@ void Mixer::closeMidiStream(MidiStream* stream) {
     if (stream && stream == stream_.get()) stream_.reset();
 }
 
+bool Mixer::musicReady() {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    return stream_ && synth_->ready();
+}
+
 bool Mixer::useSynth(std::unique_ptr<MidiSynth> synth) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     if (stream_) return false;

@@ -64,6 +64,8 @@ public:
     // `useSynth` gave another); null without a synthesiser or while a stream is open.
     MidiStream* openMidiStream(MidiCallback callback);
     void closeMidiStream(MidiStream* stream);
+    // A music stream is open and its synthesiser ready: the song is heard from here on.
+    bool musicReady();
     // Plays the music streams opened from now on on `synth`; false while a stream is open.
     bool useSynth(std::unique_ptr<MidiSynth> synth);
 

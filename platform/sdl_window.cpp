@@ -213,7 +213,9 @@ bool SdlWindow::present(const uint8_t* page, const Rgb* palette) {
 // Draws what changed on the window surface and sends only those rectangles.
 bool SdlWindow::showPage(const uint8_t* page, const Rgb* palette) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || !presenter_.draw(surface, page, palette, changed_)) return false;
+    const bool limited = limited_;
+    limited_ = false;
+    if (!surface || !presenter_.draw(surface, page, palette, changed_, limited ? &limit_ : nullptr)) return false;
     if (changed_.empty()) return true;
     return SDL_UpdateWindowSurfaceRects(window_, changed_.data(), static_cast<int>(changed_.size())) == 0;
 }

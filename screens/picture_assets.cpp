@@ -1,9 +1,9 @@
 #include "screens/picture_assets.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "core/fatal_exit.h"
 #include "gfx/dib_image.h"
 #include "platform/data_folder.h"
 #include "screens/game_screen.h"
@@ -55,7 +55,7 @@ bool StartDisplay() {
 bool LoadLevelPicture(int pictureNumber) {
     if (pictureNumber < 0 || pictureNumber >= LevelPictureCount) return false;
     const auto image = ReadPicture(LevelPictureName(pictureNumber), LevelPictureWidth, LevelPictureHeight);
-    if (!image) std::exit(1);   // the file went bad while the game ran; the message is out
+    if (!image) ExitFatally(nullptr);   // the file went bad while the game ran; ReadPicture said how
     levelPicture = pictureNumber;
     displayDevice->loadImage(pictureSurface, Point{0, 0}, *image, Rect{0, 0, LevelPictureWidth, LevelPictureHeight});
     return true;

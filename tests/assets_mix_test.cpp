@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/fluid_synth.h"
 #include "tests/asset_readers.h"
@@ -41,6 +43,18 @@ std::vector<float> RenderedSong(double& secondsPerPhrase) {
     ChooseSoundfont("");
     std::vector<float> out;
     if (!synth) return out;
+    // The soundfont loads beside the caller: select the song's instruments, as a
+    // starting stream does, and wait until the synthesiser can play them.
+    std::vector<uint32_t> programs;
+    for (const StreamEvent& e : m.events) {
+        const uint32_t kind = e.word & 0xF0, controller = e.word >> 8 & 0x7F;
+        if ((e.word >> 24 & 0x3F) == 0 && (kind == 0xC0 || (kind == 0xB0 && controller == 0)))
+            programs.push_back(e.word & 0xFFFFFF);
+    }
+    synth->prepare(programs);
+    for (int waited = 0; !synth->ready() && waited < 1200; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!synth->ready()) return out;
     double microsPerQuarter = 500000, at = 0;
     secondsPerPhrase = 0;
     auto renderTo = [&](double seconds) {

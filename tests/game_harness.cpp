@@ -18,13 +18,11 @@ void ResetProgramRecords() {
 
 GameHarness::GameHarness() {
     ResetProgramRecords();
-    gameWindow = &window;
     running_ = StartUp();
 }
 
 GameHarness::~GameHarness() {
     if (running_) Shutdown();
-    gameWindow = nullptr;
 }
 
 void GameHarness::deliver(Event event) {

@@ -2,7 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "app/devices.h"
 #include "app/replay_window.h"
+#include "platform/headless_dialog_host.h"
 #include "platform/keys.h"
 #include "tests/scratch_directory.h"
 
@@ -50,9 +52,11 @@ public:
 
     ScratchDirectory play;
     ReplayWindow window;
+    HeadlessDialogHost dialogs;   // answers from scriptedDialogs
 
 private:
     void deliver(Event event);
+    DevicesInUse devices_{Devices{&window, &dialogs, nullptr}};
     bool running_ = false;
     std::string script_;
 };

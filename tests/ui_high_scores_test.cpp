@@ -4,7 +4,9 @@
 #include <fstream>
 #include <vector>
 
+#include "app/devices.h"
 #include "core/game_state.h"
+#include "platform/headless_dialog_host.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/scratch_directory.h"
 #include "ui/code_page.h"
@@ -64,6 +66,8 @@ TEST(HighScoreTable, ScoreEqualToPlaceTenDoesNotQualify) {
 
 TEST(EnterHighScore, StoresTheTypedNameAndScoreAndSavesAtOnce) {
     ScratchDirectory play(false);
+    HeadlessDialogHost dialogs;
+    const DevicesInUse headless({.dialogs = &dialogs});
     ResetGameRecords();
     SetScores({1000, 1000, 500});
     gameState.score = 1000;
@@ -94,6 +98,8 @@ TEST(EnterHighScore, KeepsAtMost29CharactersThroughSaveAndLoad) {
         {"missing from the code page", "Ki\xE2\x99\xA5ra \xE2\x82\xAC", "Ki?ra \x80"},
     };
     ScratchDirectory play(false);
+    HeadlessDialogHost dialogs;
+    const DevicesInUse headless({.dialogs = &dialogs});
     ResetGameRecords();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
