@@ -5,8 +5,8 @@
 
 #include "app/replay_digest.h"
 #include "app/shell.h"
-#include "platform/headless_dialog_host.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/headless_dialog_host.h"
+#include "doubles/scripted_dialogs.h"
 #include "ui/high_score_file.h"
 
 int RunReplayScript(const ReplayScript& script, ReplayWindow& window, AudioOutput* audio) {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/window.h"
 
 // A replay script: one event a line, `#` starts a comment.

@@ -12,8 +12,10 @@ zorvex_floor(zorvex_resources resources zorvex_builtin_pictures)
 zorvex_floor(zorvex_mixing mixing)
 # The page: what changed on it since it was shown, and its conversion to pixels.
 zorvex_floor(zorvex_pages pages)
+# Where the parts of a dialog's controls lie: the dropped list of a drop-down list.
+zorvex_floor(zorvex_dialog_layout dialog_layout)
 # The only code that talks to SDL, FluidSynth, Dear ImGui and the system.
-zorvex_floor(zorvex_platform platform zorvex_mixing zorvex_pages
+zorvex_floor(zorvex_platform platform zorvex_mixing zorvex_pages zorvex_dialog_layout
     SDL2::SDL2 PkgConfig::FLUIDSYNTH PkgConfig::IMGUI imgui_sdlrenderer
     PRIVATE zorvex_resources)
 # The process-wide records and the random generator.

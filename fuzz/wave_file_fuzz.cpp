@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)keep;
     HeadlessAudioOutput output;
     const WaveFile::Format& f = wave.format();
-    const int voice = output.createVoice(
+    Mixer::Voice* const voice = output.createVoice(
         PcmFormat{f.formatTag, f.channels, f.samplesPerSecond, f.blockAlign, f.bitsPerSample}, wave.dataSize());
-    if (voice != 0 && output.fillVoice(voice, wave.data(), wave.dataSize())) {
+    if (voice && output.fillVoice(voice, wave.data(), wave.dataSize())) {
         output.setVoicePan(voice, static_cast<int>(sum % 20001) - 10000);
         output.playVoice(voice);
         output.capture(OutputBufferFrames);

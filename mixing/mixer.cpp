@@ -29,36 +29,40 @@ ChannelGains PanGains(int pan) {
 Mixer::Mixer(SynthMaker makeSynth) : makeSynth_(makeSynth) {}
 Mixer::~Mixer() = default;
 
-Mixer::Voice* Mixer::findVoice(int voice) {
-    if (voice < 1 || voice > static_cast<int>(voices_.size()) || !voices_[voice - 1].used) return nullptr;
-    return &voices_[voice - 1];
+struct Mixer::Voice {
+    PcmFormat format;
+    uint32_t size = 0;
+    std::vector<int16_t> frames;   // interleaved stereo at OutputRate
+    size_t position = 0;           // next frame; frames.size() / 2 when idle
+    ChannelGains gains{1, 1};
+};
+
+Mixer::Voice* Mixer::held(Voice* voice) {
+    const auto found = std::find_if(voices_.begin(), voices_.end(),
+                                    [voice](const std::unique_ptr<Voice>& each) { return each.get() == voice; });
+    return voice && found != voices_.end() ? voice : nullptr;
 }
 
-int Mixer::createVoice(const PcmFormat& format, uint32_t size) {
+Mixer::Voice* Mixer::createVoice(const PcmFormat& format, uint32_t size) {
     const bool supported = format.formatTag == PcmFormatTag && (format.channels == 1 || format.channels == 2) &&
                            (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
                            format.samplesPerSecond > 0 &&
                            format.blockAlign == format.channels * format.bitsPerSample / 8;
-    if (!supported) return 0;
+    if (!supported) return nullptr;
     const uint64_t frames = uint64_t{size / format.blockAlign} * OutputRate / format.samplesPerSecond;
-    if (frames > MaxVoiceFrames) return 0;
+    if (frames > MaxVoiceFrames) return nullptr;
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return !voice.used; });
-    if (free == voices_.end()) {
-        if (voices_.size() == MaxVoices) return 0;
-        free = voices_.insert(free, Voice{});
-    }
-    free->used = true;
-    free->format = format;
-    free->size = size;
-    return static_cast<int>(free - voices_.begin()) + 1;
+    Voice* const voice = voices_.emplace_back(std::make_unique<Voice>()).get();
+    voice->format = format;
+    voice->size = size;
+    return voice;
 }
 
-bool Mixer::fillVoice(int number, const uint8_t* data, uint32_t size) {
+bool Mixer::fillVoice(Voice* filled, const uint8_t* data, uint32_t size) {
     PcmFormat format;
     {
         std::lock_guard<std::recursive_mutex> guard(lock_);
-        const Voice* voice = findVoice(number);
+        const Voice* voice = held(filled);
         if (!voice || size > voice->size) return false;
         format = voice->format;
     }
@@ -79,32 +83,30 @@ bool Mixer::fillVoice(int number, const uint8_t* data, uint32_t size) {
         frames[out * 2 + 1] = ToSample(right[out]);
     }
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    Voice* voice = findVoice(number);
+    Voice* voice = held(filled);
     if (!voice) return false;
     voice->frames = std::move(frames);
     voice->position = outFrames;
     return true;
 }
 
-bool Mixer::playVoice(int number) {
+bool Mixer::playVoice(Voice* voice) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    Voice* voice = findVoice(number);
-    if (!voice) return false;
+    if (!held(voice)) return false;
     voice->position = 0;
     return true;
 }
 
-bool Mixer::setVoicePan(int number, int pan) {
+bool Mixer::setVoicePan(Voice* voice, int pan) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    Voice* voice = findVoice(number);
-    if (!voice) return false;
+    if (!held(voice)) return false;
     voice->gains = PanGains(pan);
     return true;
 }
 
-void Mixer::releaseVoice(int number) {
+void Mixer::releaseVoice(Voice* voice) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    if (Voice* voice = findVoice(number)) *voice = Voice{};
+    std::erase_if(voices_, [voice](const std::unique_ptr<Voice>& each) { return each.get() == voice; });
 }
 
 MidiStream* Mixer::openMidiStream(MidiCallback callback) {
@@ -150,16 +152,16 @@ void Mixer::render(int16_t* out, int frames) {
     if (stream_) stream_->render(mix_.data(), frames);
     const float musicScale = 32767.0f * musicGain_;   // the synthesiser works at full scale 1.0
     for (auto& sample : mix_) sample *= musicScale;
-    for (Voice& voice : voices_) {
-        const size_t length = voice.frames.size() / 2;
-        const size_t count = std::min(length - std::min(voice.position, length), static_cast<size_t>(frames));
-        const int16_t* from = voice.frames.data() + voice.position * 2;
-        const float left = voice.gains.left * soundGain_, right = voice.gains.right * soundGain_;
+    for (const std::unique_ptr<Voice>& voice : voices_) {
+        const size_t length = voice->frames.size() / 2;
+        const size_t count = std::min(length - std::min(voice->position, length), static_cast<size_t>(frames));
+        const int16_t* from = voice->frames.data() + voice->position * 2;
+        const float left = voice->gains.left * soundGain_, right = voice->gains.right * soundGain_;
         for (size_t i = 0; i < count; ++i) {
             mix_[i * 2] += from[i * 2] * left;
             mix_[i * 2 + 1] += from[i * 2 + 1] * right;
         }
-        voice.position += count;
+        voice->position += count;
     }
     limiter_.process(mix_.data(), frames);
     for (size_t i = 0; i < mix_.size(); ++i) out[i] = ToSample(mix_[i]);

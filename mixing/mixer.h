@@ -18,8 +18,6 @@ constexpr int OutputBufferFrames = 1024;
 // The longest sound a voice holds; longer ones are refused like a buffer the
 // device cannot make.
 constexpr uint32_t MaxVoiceFrames = 60 * OutputRate;
-// The most voices held at once.
-constexpr int MaxVoices = 100;
 
 // Integer PCM samples as a sound file stores them.
 struct PcmFormat {
@@ -49,17 +47,18 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // A silent voice for `size` bytes of samples in `format`: its number, the lowest
-    // from 1 that is not held (so voices made in a row are numbered in that order),
-    // or 0 when the format is not 8- or 16-bit PCM in one or two channels, the
-    // sound is too long, or MaxVoices are held.
-    int createVoice(const PcmFormat& format, uint32_t size);
+    // One sound, held by the mixer from createVoice to releaseVoice; the voice
+    // operations refuse null and any voice the mixer does not hold.
+    struct Voice;
+    // A silent voice for `size` bytes of samples in `format`, or null when the
+    // format is not 8- or 16-bit PCM in one or two channels or the sound is too long.
+    Voice* createVoice(const PcmFormat& format, uint32_t size);
     // Converts `size` bytes of samples in the voice's format into the voice, once.
-    bool fillVoice(int voice, const uint8_t* data, uint32_t size);
+    bool fillVoice(Voice* voice, const uint8_t* data, uint32_t size);
     // Plays the voice once from its first sample, cutting off what it was playing.
-    bool playVoice(int voice);
-    bool setVoicePan(int voice, int pan);
-    void releaseVoice(int voice);
+    bool playVoice(Voice* voice);
+    bool setVoicePan(Voice* voice, int pan);
+    void releaseVoice(Voice* voice);
 
     // Opens the music stream on the synthesiser (the one `makeSynth` gives unless
     // `useSynth` gave another); null without a synthesiser or while a stream is open.
@@ -79,19 +78,12 @@ public:
     void render(int16_t* out, int frames);
 
 private:
-    struct Voice {
-        bool used = false;
-        PcmFormat format;
-        uint32_t size = 0;
-        std::vector<int16_t> frames;   // interleaved stereo at OutputRate
-        size_t position = 0;           // next frame; frames.size() / 2 when idle
-        ChannelGains gains{1, 1};
-    };
-    Voice* findVoice(int voice);
+    // `voice` when it is held, else null; lock held.
+    Voice* held(Voice* voice);
 
     const SynthMaker makeSynth_;
     std::recursive_mutex lock_;
-    std::vector<Voice> voices_;   // voice n is voices_[n - 1]
+    std::vector<std::unique_ptr<Voice>> voices_;   // in creation order
     std::unique_ptr<MidiSynth> synth_;
     std::unique_ptr<MidiStream> stream_;
     std::vector<float> mix_;

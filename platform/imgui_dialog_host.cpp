@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/classic_look.h"
-#include "platform/drop_list_layout.h"
+#include "dialog_layout/drop_list_layout.h"
 #include "platform/sdl_window.h"
 #include "platform/window.h"
 #include "resources/builtin_pictures.h"

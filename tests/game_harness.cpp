@@ -4,7 +4,7 @@
 #include "app/shell.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "ui/high_scores.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/devices.h"
 #include "app/replay_window.h"
-#include "platform/headless_dialog_host.h"
+#include "doubles/headless_dialog_host.h"
 #include "platform/keys.h"
 #include "tests/scratch_directory.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "screens/game_screen.h"
 #include "tests/game_harness.h"

@@ -1,5 +1,5 @@
-// The mix on its own: band-limited resampling, the peak limiter, and how
-// voices are numbered and refused.
+// The mix on its own: band-limited resampling, the peak limiter, and the
+// voices it sums.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,38 +98,59 @@ TEST(PeakLimiter, LeavesQuietFramesAloneAndKeepsLoudOnesUnderTheCeiling) {
     EXPECT_LT(mix.back(), 10000.0f * 0.9f);
 }
 
-TEST(Mixer, NumbersVoicesFromOneInCreationOrderUpToOneHundredAndRefusesWhatItCannotPlay) {
-    Mixer mixer(nullptr);
-    const PcmFormat mono16{PcmFormatTag, 1, 22050, 2, 16};
+// Constant 16-bit mono samples at the output rate, as bytes.
+std::vector<uint8_t> SteadySamples(int count, int16_t value) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < count; ++i) bytes.insert(bytes.end(), {uint8_t(value & 0xFF), uint8_t(uint16_t(value) >> 8)});
+    return bytes;
+}
+
+TEST(Mixer, RefusesSoundsItCannotPlay) {
     struct Case {
         const char* what;
         PcmFormat format;
         uint32_t size;
     };
-    const Case refused[] = {
+    const Case cases[] = {
         {"floating-point samples", {3, 1, 22050, 4, 32}, 8},
         {"24-bit samples", {PcmFormatTag, 1, 22050, 3, 24}, 9},
         {"three channels", {PcmFormatTag, 3, 22050, 6, 16}, 12},
         {"a block that is not one frame", {PcmFormatTag, 2, 22050, 2, 16}, 8},
         {"no sample rate", {PcmFormatTag, 1, 0, 2, 16}, 8},
-        {"longer than a voice holds", mono16, 2 * (MaxVoiceFrames / 2 + 1)},
+        {"longer than a voice holds", {PcmFormatTag, 1, 22050, 2, 16}, 2 * (MaxVoiceFrames / 2 + 1)},
     };
-    for (const Case& c : refused) EXPECT_EQ(mixer.createVoice(c.format, c.size), 0) << c.what;
-    for (int voice = 1; voice <= MaxVoices; ++voice) ASSERT_EQ(mixer.createVoice(mono16, 4), voice);
-    EXPECT_EQ(mixer.createVoice(mono16, 4), 0);
-    const uint8_t samples[6] = {};
-    for (int voice : {0, MaxVoices + 1}) {
-        SCOPED_TRACE(voice);
-        EXPECT_FALSE(mixer.fillVoice(voice, samples, 4));
+    Mixer mixer(nullptr);
+    for (const Case& c : cases) EXPECT_EQ(mixer.createVoice(c.format, c.size), nullptr) << c.what;
+}
+
+TEST(Mixer, SumsThePlayingVoicesPannedAndForgetsAReleasedOne) {
+    Mixer mixer(nullptr);
+    const PcmFormat mono{PcmFormatTag, 1, OutputRate, 2, 16};
+    Mixer::Voice* quiet = mixer.createVoice(mono, 200);
+    Mixer::Voice* loud = mixer.createVoice(mono, 200);
+    ASSERT_TRUE(quiet && loud);
+    EXPECT_FALSE(mixer.fillVoice(quiet, SteadySamples(101, 1000).data(), 202)) << "more than the voice was made for";
+    ASSERT_TRUE(mixer.fillVoice(quiet, SteadySamples(100, 1000).data(), 200));
+    ASSERT_TRUE(mixer.fillVoice(loud, SteadySamples(100, 2000).data(), 200));
+    ASSERT_TRUE(mixer.setVoicePan(loud, -10000));   // the right channel silent
+    ASSERT_TRUE(mixer.playVoice(quiet));
+    ASSERT_TRUE(mixer.playVoice(loud));
+    std::vector<int16_t> out(2 * 120);
+    mixer.render(out.data(), 120);
+    EXPECT_EQ(out[0], 3000);
+    EXPECT_EQ(out[1], 1000);
+    EXPECT_EQ(out[2 * 110], 0) << "each voice plays once";
+
+    mixer.releaseVoice(quiet);
+    for (Mixer::Voice* voice : {quiet, static_cast<Mixer::Voice*>(nullptr)}) {
         EXPECT_FALSE(mixer.playVoice(voice));
         EXPECT_FALSE(mixer.setVoicePan(voice, 0));
+        EXPECT_FALSE(mixer.fillVoice(voice, SteadySamples(1, 0).data(), 2));
     }
-    EXPECT_FALSE(mixer.fillVoice(MaxVoices, samples, 6)) << "more than the voice was made for";
-    EXPECT_TRUE(mixer.fillVoice(MaxVoices, samples, 4));
-    EXPECT_TRUE(mixer.playVoice(MaxVoices));
-    mixer.releaseVoice(7);
-    EXPECT_FALSE(mixer.playVoice(7));
-    EXPECT_EQ(mixer.createVoice(mono16, 4), 7) << "a released number is handed out again";
+    ASSERT_TRUE(mixer.playVoice(loud));
+    mixer.render(out.data(), 10);
+    EXPECT_EQ(out[0], 2000);
+    EXPECT_EQ(out[1], 0);
 }
 
 }  // namespace

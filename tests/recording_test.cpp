@@ -13,10 +13,10 @@
 #include "app/recording.h"
 #include "app/replay_run.h"
 #include "core/game_state.h"
-#include "platform/headless_dialog_host.h"
+#include "doubles/headless_dialog_host.h"
 #include "platform/journal_file.h"
 #include "platform/keys.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "tests/game_harness.h"
 #include "tests/scratch_directory.h"
 

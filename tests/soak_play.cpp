@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "playfield/rule_watch.h"
 #include "tests/lookahead_player.h"

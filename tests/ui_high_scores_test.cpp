@@ -6,8 +6,8 @@
 
 #include "app/devices.h"
 #include "core/game_state.h"
-#include "platform/headless_dialog_host.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/headless_dialog_host.h"
+#include "doubles/scripted_dialogs.h"
 #include "tests/scratch_directory.h"
 #include "ui/code_page.h"
 #include "ui/high_score_entry.h"

@@ -2,7 +2,7 @@
 #include "platform/dialog_host.h"
 
 // Answers dialogs without showing them, from `scriptedDialogs`
-// (platform/scripted_dialogs.h): Training Options, the name entry and the quit
+// (doubles/scripted_dialogs.h): Training Options, the name entry and the quit
 // question take the first answer queued for them; everything else presses OK.
 class HeadlessDialogHost : public DialogHost {
 public:

@@ -1,4 +1,4 @@
-#include "platform/drop_list_layout.h"
+#include "dialog_layout/drop_list_layout.h"
 
 #include <algorithm>
 

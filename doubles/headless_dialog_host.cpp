@@ -1,6 +1,6 @@
-#include "platform/headless_dialog_host.h"
+#include "doubles/headless_dialog_host.h"
 
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
 
 namespace {
 void Select(Dialog& dialog, int listId, int index) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/drop_list_layout.h"
+#include "dialog_layout/drop_list_layout.h"
 #include "resources/dialog_templates.h"
 
 namespace {

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "audio/wave_file.h"
+#include "mixing/mixer.h"
+
+class AudioOutput;
+
+// The sound-effect output: up to MaxSoundBuffers buffers in slots numbered
+// from 1 in creation order, each holding one voice of the audio output.
+class SoundDevice {
+public:
+    static constexpr int MaxSoundBuffers = 100;
+
+    // Works on `output`; not ready when there is none.
+    explicit SoundDevice(AudioOutput* output);
+    // Releases the buffers of slots 1 to bufferCount in slot order.
+    ~SoundDevice();
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    bool isReady() const { return output_ != nullptr; }
+    int bufferCount() const { return bufferCount_; }
+
+    // A new buffer sized and shaped for `wave`: its slot, or 0.
+    int createBuffer(const WaveFile& wave);
+    // Copies the samples of `wave` into the buffer of `slot`.
+    bool fillBuffer(const WaveFile& wave, int slot);
+    // Plays the buffer of `slot` once from its start.
+    bool play(int slot);
+    // Pans the buffer of `slot`, in hundredths of a decibel (negative: to the left).
+    bool setPan(int slot, int pan);
+
+private:
+    struct Slot {
+        Mixer::Voice* voice = nullptr;
+        uint32_t size = 0;
+    };
+    bool holds(int slot) const { return slot >= 1 && slot <= bufferCount_; }
+
+    AudioOutput* output_;
+    int bufferCount_ = 0;
+    Slot slots_[MaxSoundBuffers + 1];   // slot 0 is never used
+};

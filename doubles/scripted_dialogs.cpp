@@ -1,0 +1,3 @@
+#include "doubles/scripted_dialogs.h"
+
+ScriptedDialogs scriptedDialogs;

@@ -1,3 +1,0 @@
-#include "platform/scripted_dialogs.h"
-
-ScriptedDialogs scriptedDialogs;
