@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/replay_run.h"
+#include "platform/printable_text.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,9 +13,10 @@ int main(int argc, char** argv) {
     ReplayScript script;
     std::string error;
     if (!LoadReplayScript(argv[1], script, error)) {
-        std::fprintf(stderr, "zorvex-replay: %s\n", error.c_str());
+        std::fprintf(stderr, "zorvex-replay: %s\n", QuotedForMessage(error).c_str());
         return 2;
     }
+    if (!script.warning.empty()) std::fprintf(stderr, "zorvex-replay: %s\n", QuotedForMessage(script.warning).c_str());
     ReplayWindow window;
     return RunReplayScript(script, window);
 }

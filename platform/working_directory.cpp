@@ -1,5 +1,6 @@
 #include "platform/working_directory.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,4 +19,15 @@ bool EnterDirectory(const std::string& path, std::string& error) {
     if (chdir(path.c_str()) == 0) return true;
     error = std::strerror(errno);
     return false;
+}
+
+bool NamesSameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code failure;
+    const std::filesystem::path left = std::filesystem::weakly_canonical(a, failure);
+    if (failure) return false;
+    const std::filesystem::path right = std::filesystem::weakly_canonical(b, failure);
+    return !failure && left == right;
 }

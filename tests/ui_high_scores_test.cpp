@@ -1,6 +1,7 @@
 // The place a new score takes, and the name entry that brings it in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -64,7 +65,11 @@ TEST(HighScoreTable, ScoreEqualToPlaceTenDoesNotQualify) {
 TEST(EnterHighScore, StoresTheTypedNameAndScoreAndSavesAtOnce) {
     ScratchDirectory play(false);
     ResetGameRecords();
+    unsavedHighScores.clear();   // what the table's own tests inserted
     SetScores({1000, 1000, 500});
+    uint8_t file[HighScoreFileSize];   // the table as the game found it at start
+    EncodeHighScores(highScoreTable, file);
+    std::ofstream(HighScoreFileName, std::ios::binary).write(reinterpret_cast<const char*>(file), sizeof file);
     gameState.score = 1000;
     scriptedDialogs.names = {"Ann"};
     EnterHighScore();
@@ -94,8 +99,10 @@ TEST(EnterHighScore, KeepsAtMost29CharactersThroughSaveAndLoad) {
     };
     ScratchDirectory play(false);
     ResetGameRecords();
+    unsavedHighScores.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(HighScoreFileName);
         ResetHighScores();
         gameState.score = 50;
         scriptedDialogs.names = {c.typed};
