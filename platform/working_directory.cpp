@@ -25,9 +25,11 @@ bool NamesSameFile(const std::string& a, const std::string& b) {
     struct stat first, second;
     if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    std::error_code failure;
-    const std::filesystem::path left = std::filesystem::weakly_canonical(a, failure);
-    if (failure) return false;
-    const std::filesystem::path right = std::filesystem::weakly_canonical(b, failure);
-    return !failure && left == right;
+    const auto place = [](const std::string& path, std::filesystem::path& placed) {
+        std::error_code failure;
+        placed = std::filesystem::weakly_canonical(std::filesystem::absolute(path, failure), failure);
+        return !failure;
+    };
+    std::filesystem::path left, right;
+    return place(a, left) && place(b, right) && left == right;
 }
