@@ -112,7 +112,9 @@ TEST(ReplayScriptText, ATornLastLineIsLeftOutWithAWarningAndOnlyThere) {
         std::string error;
         EXPECT_EQ(ParseReplayScript(c.text, script, error), c.read) << error;
         EXPECT_EQ(script.warning, c.warning);
-        if (c.read) EXPECT_EQ(script.events.front().frame, 1);
+        if (c.read) {
+            EXPECT_EQ(script.events.front().frame, 1);
+        }
     }
 }
 
@@ -146,7 +148,7 @@ volatile std::sig_atomic_t terminations = 0;
 
 TEST(ProcessSignals, AHangupArrivesAsATermination) {
     struct sigaction counting {}, previousTerm {}, previousHup {};
-    counting.sa_handler = [](int) { ++terminations; };
+    counting.sa_handler = [](int) { terminations = terminations + 1; };
     sigemptyset(&counting.sa_mask);
     ASSERT_EQ(sigaction(SIGTERM, &counting, &previousTerm), 0);
     sigaction(SIGHUP, nullptr, &previousHup);

@@ -87,7 +87,8 @@ GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
 wait_for_window
 press 1
-for _ in 1 2 3 4 5 6; do hold Down 0.3 && hold Right 0.3 && hold Up 0.3 && hold Left 0.3; done
+# Each key press and release is a line of about 13 bytes: 100 keys are past 1 KiB.
+xdotool key --delay 40 $(printf 'Down Right Up Left %.0s' $(seq 25))
 wait_until 60 grep -q "cannot be written" "$E2E_TMP/zorvex.err" || fail "the full file was not reported"
 kill -0 "$GAME_PID" || fail "the game ended when the recording could not be written"
 wmctrl -c Zorvex
