@@ -28,7 +28,7 @@ void BM_ScriptWrittenBackwardsReadAndQueued(benchmark::State& state) {
         std::string error;
         if (!ParseReplayScript(text, script, error)) state.SkipWithError(error.c_str());
         ReplayWindow window;
-        for (const ReplayScript::TimedEvent& timed : script.events) window.deliverBefore(timed.frame, timed.event);
+        for (const ReplayScript::TimedEvent& timed : script.events) window.schedule(timed.frame, timed.event);
         benchmark::DoNotOptimize(window.hasEvent());
     }
     state.SetComplexityN(state.range(0));

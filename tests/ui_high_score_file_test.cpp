@@ -122,9 +122,7 @@ TEST(HighScoreFile, ASaveMergesWithTheFileAndAClosingWithoutScoresWritesNothing)
     EncodeHighScores(other, bytes);
     WriteFile(HighScoreFileName, std::vector<uint8_t>(bytes, bytes + sizeof bytes));
 
-    pendingName = "Mine";
-    pendingScore = 700;
-    InsertPendingScore();
+    unsavedHighScores = {{"Mine", 700}};
     SaveHighScores();
     const char* expected[] = {"Other", "Mine", "Older", EmptyPlaceName};
     for (int place = 0; place < 4; ++place) EXPECT_EQ(highScoreTable.entries[place].playerName, expected[place]);
@@ -154,9 +152,7 @@ TEST(HighScoreFile, TwoCopiesSavingAtOnceBothKeepTheirScores) {
                 close(gate[1]);
                 char go;
                 if (read(gate[0], &go, 1) < 0) _exit(3);   // both start once the gate closes
-                pendingName = copy == 0 ? "First" : "Second";
-                pendingScore = 1000 + 100 * static_cast<uint32_t>(copy);
-                InsertPendingScore();
+                unsavedHighScores = {{copy == 0 ? "First" : "Second", 1000 + 100 * static_cast<uint32_t>(copy)}};
                 SaveHighScores();
                 _exit(unsavedHighScores.empty() ? 0 : 1);
             }
@@ -304,7 +300,9 @@ TEST(HighScoreFile, SavesKeepTheLinksOfASharedTable) {
         SaveHighScores();
 
         EXPECT_EQ(std::filesystem::is_symlink(HighScoreFileName), symbolic);
-        if (!symbolic) EXPECT_EQ(std::filesystem::hard_link_count(HighScoreFileName), 2u);
+        if (!symbolic) {
+            EXPECT_EQ(std::filesystem::hard_link_count(HighScoreFileName), 2u);
+        }
         ResetHighScores();
         uint8_t shared[HighScoreFileSize];
         const std::vector<uint8_t> file = ReadFile("shared/table.ten");

@@ -9,6 +9,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/scratch_directory.h"
 #include "ui/code_page.h"
+#include "ui/high_score_entry.h"
 #include "ui/high_score_file.h"
 #include "ui/high_scores.h"
 
@@ -65,7 +66,7 @@ TEST(HighScoreTable, ScoreEqualToPlaceTenDoesNotQualify) {
 TEST(EnterHighScore, StoresTheTypedNameAndScoreAndSavesAtOnce) {
     ScratchDirectory play(false);
     ResetGameRecords();
-    unsavedHighScores.clear();   // what the table's own tests inserted
+    unsavedHighScores.clear();   // what other tests left waiting
     SetScores({1000, 1000, 500});
     uint8_t file[HighScoreFileSize];   // the table as the game found it at start
     EncodeHighScores(highScoreTable, file);

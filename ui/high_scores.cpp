@@ -1,10 +1,5 @@
 #include "ui/high_scores.h"
 
-#include "core/game_state.h"
-#include "screens/menu_screen.h"
-#include "ui/dialogs.h"
-#include "ui/high_score_file.h"
-
 HighScoreTable highScoreTable;
 std::string pendingName;
 uint32_t pendingScore = 0;
@@ -26,15 +21,4 @@ bool InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
     return true;
 }
 
-void InsertPendingScore() {
-    const HighScoreEntry entry{pendingName, pendingScore};
-    if (InsertHighScore(highScoreTable, entry)) unsavedHighScores.push_back(entry);
-}
-
-void EnterHighScore() {
-    ShowNameEntry();
-    InsertPendingScore();
-    // Saved at once, so the new entry outlives a crash; shutdown saves only what this could not.
-    SaveHighScores();
-    ShowMenuScreen();
-}
+bool InsertPendingScore() { return InsertHighScore(highScoreTable, HighScoreEntry{pendingName, pendingScore}); }

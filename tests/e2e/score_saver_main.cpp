@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ui/high_score_file.h"
 #include "ui/high_scores.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
         while (!std::filesystem::exists(argv[3])) usleep(1000);
     pendingName = argv[1];
     pendingScore = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
-    InsertPendingScore();
+    // As the name entry does.
+    if (InsertPendingScore()) unsavedHighScores.push_back(HighScoreEntry{pendingName, pendingScore});
     SaveHighScores();
     return unsavedHighScores.empty() ? 0 : 1;
 }
