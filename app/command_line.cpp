@@ -10,6 +10,18 @@ namespace {
 // A larger window than any desktop has is surely a typing slip.
 constexpr int MaxScale = 16;
 
+// A switch is on unless the settings file says "no" (the command line gives it no argument).
+bool IsNo(const char* argument) { return std::string_view(argument) == "no"; }
+
+bool KeepWholeNumber(int& kept, const char* argument, int lowest, int highest) {
+    const char* end = argument + std::strlen(argument);
+    int number = 0;
+    const auto [last, failure] = std::from_chars(argument, end, number);
+    if (failure != std::errc{} || last != end || number < lowest || number > highest) return false;
+    kept = number;
+    return true;
+}
+
 bool KeepPath(std::string& path, const char* argument) {
     if (!*argument) return false;
     path = argument;
@@ -17,52 +29,56 @@ bool KeepPath(std::string& path, const char* argument) {
 }
 
 const CommandLineOption Options[] = {
-    {"help", nullptr, "show this help and exit",
+    {"help", nullptr, "show this help and exit", false,
      [](CommandLineOptions& o, const char*) {
          o.help = true;
          return true;
      }},
-    {"version", nullptr, "show the version and exit",
+    {"version", nullptr, "show the version and exit", false,
      [](CommandLineOptions& o, const char*) {
          o.version = true;
          return true;
      }},
-    {"fullscreen", nullptr, "play on the whole screen (the default)",
-     [](CommandLineOptions& o, const char*) {
-         o.fullScreen = true;
-         return true;
-     }},
-    {"window", nullptr, "play in a window",
-     [](CommandLineOptions& o, const char*) {
-         o.fullScreen = false;
-         return true;
-     }},
-    {"scale", "N", "scale the window by N (default: the largest that fits)",
+    {"fullscreen", nullptr, "play on the whole screen (the default)", true,
      [](CommandLineOptions& o, const char* argument) {
-         const char* end = argument + std::strlen(argument);
-         int scale = 0;
-         const auto [last, failure] = std::from_chars(argument, end, scale);
-         if (failure != std::errc{} || last != end || scale < 1 || scale > MaxScale) return false;
-         o.scale = scale;
+         o.fullScreen = !IsNo(argument);
          return true;
      }},
-    {"soundfont", "FILE", "play the music with this General MIDI soundfont",
+    {"window", nullptr, "play in a window", true,
+     [](CommandLineOptions& o, const char* argument) {
+         o.fullScreen = IsNo(argument);
+         return true;
+     }},
+    {"scale", "N", "scale the window by N (default: the largest that fits)", true,
+     [](CommandLineOptions& o, const char* argument) { return KeepWholeNumber(o.scale, argument, 1, MaxScale); }},
+    {"soundfont", "FILE", "play the music with this General MIDI soundfont", true,
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.soundfontPath, argument); }},
-    {"record", "FILE", "write a recording of this run to FILE",
+    {"record", "FILE", "write a recording of this run to FILE", false,
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.recordPath, argument); }},
-    {"play", "FILE", "play back a recording made with --record",
+    {"play", "FILE", "play back a recording made with --record", false,
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playPath, argument); }},
-    {"directory", "DIR", "read the data files from DIR and keep the high scores there",
+    {"directory", "DIR", "play in DIR: keep the high scores there, read the data files there", true,
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.playDirectory, argument); }},
+    {"data", "DIR", "read the data files from DIR instead", true,
+     [](CommandLineOptions& o, const char* argument) { return KeepPath(o.dataFolder, argument); }},
+    {"music-volume", "N", "play the music at volume N, from 0 (silent) to 100 (the default)", true,
+     [](CommandLineOptions& o, const char* argument) { return KeepWholeNumber(o.musicVolume, argument, 0, 100); }},
+    {"sound-volume", "N", "play the sound effects at volume N, from 0 to 100 (the default)", true,
+     [](CommandLineOptions& o, const char* argument) { return KeepWholeNumber(o.soundVolume, argument, 0, 100); }},
+    {"save-settings", nullptr, "keep the settings of this command line in the settings file", false,
+     [](CommandLineOptions& o, const char*) {
+         o.saveSettings = true;
+         return true;
+     }},
 };
+
+}  // namespace
 
 const CommandLineOption* FindOption(std::string_view name) {
     for (const CommandLineOption& option : Options)
         if (name == option.name) return &option;
     return nullptr;
 }
-
-}  // namespace
 
 std::span<const CommandLineOption> CommandLineOptionTable() { return Options; }
 
@@ -76,10 +92,13 @@ std::string OptionSynopsis(const CommandLineOption& option) {
     return synopsis;
 }
 
-bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error) {
+bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error,
+                      std::vector<GivenOption>* given) {
     const std::string pointer = " (zorvex --help lists the options)";
     for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
+        std::string_view word = argv[i];
+        if (word == "-h") word = "--help";
+        if (word == "-V" || word == "-v") word = "--version";
         if (!word.starts_with("--")) {
             error = "unexpected argument '" + std::string(word) + "'" + pointer;
             return false;
@@ -110,6 +129,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
             error = "option '" + flag + "' cannot use '" + argument + "'" + pointer;
             return false;
         }
+        if (given) given->push_back({option, argument});
     }
     return true;
 }
@@ -132,9 +152,13 @@ std::string UsageText() {
             "  game: arrow keys or keypad 2 4 6 8 steer, P pauses (any key resumes),\n"
             "        Esc then Y leaves the game, S sound on/off\n"
             "  Alt+Enter switches between full screen and a window.\n"
+            "\nSettings: the long options above but help, version, record, play and\n"
+            "save-settings may also stand in ~/.config/zorvex/zorvex.conf (in\n"
+            "$XDG_CONFIG_HOME when it is set) as \"key = value\" lines, a switch taking\n"
+            "yes or no (\"window = yes\"); the command line overrides them.\n"
             "\nThe game reads its data files from the current directory (or the one\n"
-            "--directory names) and keeps its high scores there in Zorvex.ten; the FILE\n"
-            "of an option is found from the directory the game was started in.\n";
+            "--directory names, or --data) and keeps its high scores there in Zorvex.ten;\n"
+            "the FILE or DIR of an option is found from the directory the game was started in.\n";
     return text;
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/replay_run.h"
 #include "platform/printable_text.h"
-#include "platform/dialog_host.h"
 
 bool ReadPlaybackScript(const char* path, ReplayScript& script) {
     std::string error;
@@ -17,13 +16,8 @@ bool ReadPlaybackScript(const char* path, ReplayScript& script) {
     return false;
 }
 
-int PlayBack(const ReplayScript& script, Window& viewer) {
+int PlayBack(const ReplayScript& script, const Devices& devices) {
     ReplayWindow window;
-    window.showOn(&viewer);
-    // The headless host answers the dialogs as the replay does.
-    DialogHost* const outerDialogs = dialogHost;
-    dialogHost = nullptr;
-    const int status = RunReplayScript(script, window);
-    dialogHost = outerDialogs;
-    return status;
+    window.showOn(devices.window);
+    return RunReplayScript(script, window, devices.audio);
 }

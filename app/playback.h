@@ -1,6 +1,6 @@
 #pragma once
+#include "app/devices.h"
 #include "app/replay_script.h"
-#include "platform/window.h"
 
 // A replay script (a recording, or one written by hand) shown in the real
 // window as it was played.
@@ -9,7 +9,8 @@
 // when it cannot.
 bool ReadPlaybackScript(const char* path, ReplayScript& script);
 // Runs the program from `script` instead of the keyboard, showing every frame
-// on `viewer` at its pace with sound and music; the dialogs are answered from
-// the script without showing. Esc or closing the viewer stops it. Prints the
-// digests zorvex-replay prints; the program's exit status.
-int PlayBack(const ReplayScript& script, Window& viewer);
+// on the window of `devices` at its pace with their sound and music; the
+// dialogs are answered from the script without showing. Esc or closing the
+// window stops it. Prints the digests zorvex-replay prints; the program's exit
+// status.
+int PlayBack(const ReplayScript& script, const Devices& devices);

@@ -153,16 +153,10 @@ Recording::Recording(const char* path, const char* version) : file_(path), path_
     headerWritten_ = file_.good();
 }
 
-int Recording::run(Window& window, DialogHost& dialogs) {
-    RecordingWindow recordingWindow(window, file_);
-    RecordingDialogHost recordingDialogs(dialogs, file_);
-    Window* const outerWindow = gameWindow;
-    DialogHost* const outerDialogs = dialogHost;
-    gameWindow = &recordingWindow;
-    dialogHost = &recordingDialogs;
-    const int status = RunZorvex();
+int Recording::run(const Devices& devices) {
+    RecordingWindow recordingWindow(*devices.window, file_);
+    RecordingDialogHost recordingDialogs(*devices.dialogs, file_);
+    const int status = RunZorvex(Devices{&recordingWindow, &recordingDialogs, devices.audio});
     recordingWindow.finish();
-    gameWindow = outerWindow;
-    dialogHost = outerDialogs;
     return status;
 }

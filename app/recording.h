@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/dialog_host.h"
+#include "app/devices.h"
 #include "platform/journal_file.h"
-#include "platform/window.h"
 
 // A game recorded as it is played, in the script language of zorvex-replay:
 // every key and focus event the main loop takes, at the frame before which it
@@ -25,10 +24,11 @@ public:
     bool good() const { return file_.good(); }
     const std::string& error() const { return file_.error(); }
 
-    // Runs the program on `window` and `dialogs` until it closes, recording
-    // it; the program's exit status. A write that fails is reported on stderr
-    // at once, and the game plays on without recording.
-    int run(Window& window, DialogHost& dialogs);
+    // Runs the program on `devices` until it closes, recording what reaches
+    // it through the window and the dialogs; the program's exit status. A
+    // write that fails is reported on stderr at once, and the game plays on
+    // without recording.
+    int run(const Devices& devices);
 
 private:
     JournalFile file_;

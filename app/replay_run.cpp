@@ -5,10 +5,11 @@
 
 #include "app/replay_digest.h"
 #include "app/shell.h"
+#include "platform/headless_dialog_host.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/high_score_file.h"
 
-int RunReplayScript(const ReplayScript& script, ReplayWindow& window) {
+int RunReplayScript(const ReplayScript& script, ReplayWindow& window, AudioOutput* audio) {
     for (const ReplayScript::TimedEvent& timed : script.events) window.schedule(timed.frame, timed.event);
     scriptedDialogs.training.assign(script.training.begin(), script.training.end());
     scriptedDialogs.names.assign(script.names.begin(), script.names.end());
@@ -25,13 +26,11 @@ int RunReplayScript(const ReplayScript& script, ReplayWindow& window) {
             window.close();   // the script has run out
         }
     };
-    Window* const outer = gameWindow;
-    gameWindow = &window;
+    HeadlessDialogHost dialogs;   // answers from scriptedDialogs
     highScoresSavedToFile = false;
-    const int status = RunZorvex();
+    const int status = RunZorvex(Devices{&window, &dialogs, audio});
     window.finishFrame();
     highScoresSavedToFile = true;
-    gameWindow = outer;
     window.onFrameDone = nullptr;
     if (status == 0 && !ended) std::printf("%s\n", GameDigest(window.loopFrames()).c_str());
     std::fflush(stdout);

@@ -2,7 +2,9 @@
 
 #include "app/window_proc.h"
 #include "audio/music_player.h"
+#include "audio/music_switch.h"
 #include "audio/sound_effects.h"
+#include "core/fatal_exit.h"
 #include "core/game_state.h"
 #include "game/frame_driver.h"
 #include "gfx/display_device.h"
@@ -40,14 +42,14 @@ bool StartUp() {
     if (!StartDisplay()) return false;
     appFlags.soundAvailable = LoadSoundEffects();
     LoadHighScores();
-    const bool music = StartMusic(MusicFileName);
-    appFlags.musicAvailable = music;
-    appFlags.musicPlaying = music;
+    fatalShutdown = Shutdown;   // from here on a fatal error saves the table it has read
+    StartMusicAtStartUp();
     ShowMenuScreen();
     return true;
 }
 
-int RunZorvex() {
+int RunZorvex(const Devices& devices) {
+    const DevicesInUse inUse(devices);
     if (!StartUp()) return 1;
     while (RunOnePass()) {
     }
@@ -55,6 +57,7 @@ int RunZorvex() {
 }
 
 void Shutdown() {
+    fatalShutdown = nullptr;
     SaveHighScores();
     StopMusic();
     displayDevice.reset();

@@ -1,10 +1,11 @@
 #include "app/window_proc.h"
 
-#include "audio/music_player.h"
+#include "audio/music_switch.h"
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "game/frame_driver.h"
 #include "game/levels.h"
+#include "game/play_control.h"
 #include "screens/menu_screen.h"
 #include "ui/dialogs.h"
 
@@ -34,15 +35,8 @@ void StartGame() {
     StartNewGame();
 }
 
-// While the level-complete or game-over board counts, pausing or asking to
-// leave would replace the phase whose time-out carries the game on.
-bool PhaseCarriesOn() {
-    return phaseState.boardActive &&
-           (phaseState.phase == PhaseLevelComplete || phaseState.phase == PhaseGameOver);
-}
-
 void GameKeyDown(int key) {
-    gameState.waitForKey = 0;
+    EndWaitForKey();
     if (bool* held = HeldFlagOf(key)) {
         *held = true;
         return;
@@ -50,19 +44,11 @@ void GameKeyDown(int key) {
     switch (key) {
     case VkPause:
     case VkP:
-        if (PhaseCarriesOn()) return;
-        EnterPhase(PhasePause, 3);
-        PlaySoundEffect(SoundInterrupt, CentreColumn);
-        gameState.waitForKey = 1;
-        gameState.exitAsked = 0;
+        if (PauseGame()) PlaySoundEffect(SoundInterrupt, CentreColumn);
         return;
     case VkEscape:
     case VkF12:
-        if (PhaseCarriesOn()) return;
-        gameState.waitForKey = 1;
-        PlaySoundEffect(SoundInterrupt, CentreColumn);
-        EnterPhase(PhaseExitQuestion, 10);
-        gameState.exitAsked = 1;
+        if (AskToLeaveGame()) PlaySoundEffect(SoundInterrupt, CentreColumn);
         return;
     case VkY:
         if (!gameState.exitAsked) return;
@@ -71,13 +57,13 @@ void GameKeyDown(int key) {
         ShowMenuScreen();
         return;
     case VkS: appFlags.soundOn = !appFlags.soundOn; return;
-    default: gameState.exitAsked = 0; return;
+    default: DismissExitQuestion(); return;
     }
 }
 
 void StartFromMenu(int levelNumber) {
-    gameState.levelNumber = levelNumber;
-    appFlags.menuShown = 0;
+    ChooseGame(levelNumber);
+    LeaveMenuScreen();
     PlaySoundEffect(SoundMenuChoice, CentreColumn);
 }
 
@@ -108,16 +94,7 @@ void MenuKeyDown(int key) {
     case VkF5:
     case VkEscape:
     case VkF12: ConfirmQuit(); return;
-    case VkM:
-        if (!appFlags.musicAvailable) return;
-        if (appFlags.musicPlaying) {
-            appFlags.musicPlaying = 0;
-            StopMusic();
-        } else {
-            appFlags.musicPlaying = 1;
-            StartMusic(MusicFileName);
-        }
-        return;
+    case VkM: ToggleMusic(); return;
     case VkS: appFlags.soundOn = !appFlags.soundOn; return;
     default: return;
     }

@@ -4,7 +4,9 @@
 #include "app/command_line.h"
 #include "app/playback.h"
 #include "app/recording.h"
+#include "app/settings_file.h"
 #include "app/shell.h"
+#include "platform/data_folder.h"
 #include "platform/fluid_synth.h"
 #include "platform/imgui_dialog_host.h"
 #include "platform/printable_text.h"
@@ -18,7 +20,8 @@ int main(int argc, char** argv) {
     TreatHangupAsTermination();
     CommandLineOptions options;
     std::string error;
-    if (!ParseCommandLine(argc, argv, options, error)) {
+    std::vector<GivenOption> given;
+    if (!ParseCommandLine(argc, argv, options, error, &given)) {
         std::fprintf(stderr, "zorvex: %s\n", QuotedForMessage(error).c_str());
         return 2;
     }
@@ -26,12 +29,17 @@ int main(int argc, char** argv) {
         std::fputs(options.help ? UsageText().c_str() : VersionText().c_str(), stdout);
         return 0;
     }
+    if (options.saveSettings && !SaveSettingsFile(given)) return 2;
+    // The settings file first, then the command line over it.
+    options = CommandLineOptions{};
+    LoadSettingsFile(options);
+    if (!ParseCommandLine(argc, argv, options, error)) return 2;
     if (!options.recordPath.empty() && !options.playPath.empty()) {
         std::fprintf(stderr, "zorvex: --record and --play cannot be used together; see zorvex --help\n");
         return 2;
     }
     if (!options.playDirectory.empty()) {
-        for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath})
+        for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath, &options.dataFolder})
             *path = AbsolutePath(*path);
         if (!EnterDirectory(options.playDirectory, error)) {
             std::fprintf(stderr, "zorvex: cannot play in %s: %s\n", QuotedForMessage(options.playDirectory).c_str(),
@@ -39,6 +47,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    SetDataFolder(options.dataFolder);
     // A script or a recording file that cannot be had is said before any window opens.
     ReplayScript script;
     if (!options.playPath.empty() && !ReadPlaybackScript(options.playPath.c_str(), script)) return 2;
@@ -61,25 +70,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvex: cannot open the game window: %s\n", window.error());
         return 1;
     }
-    gameWindow = &window;
     ImGuiDialogHost dialogs(window);
-    dialogHost = &dialogs;
     ChooseSoundfont(options.soundfontPath);
     // Without a sound device the game runs silent.
     SdlAudioOutput audio;
     if (audio.isOpen())
-        audioOutput = &audio;
+        audio.setVolumes(options.musicVolume, options.soundVolume);
     else
         std::fprintf(stderr, "zorvex: no sound: %s\n", audio.error());
-    int status;
-    if (!options.playPath.empty())
-        status = PlayBack(script, window);
-    else if (recording)
-        status = recording->run(window, dialogs);
-    else
-        status = RunZorvex();
-    audioOutput = nullptr;
-    dialogHost = nullptr;
-    gameWindow = nullptr;
-    return status;
+    const Devices devices{&window, &dialogs, audio.isOpen() ? &audio : nullptr};
+    if (!options.playPath.empty()) return PlayBack(script, devices);
+    if (recording) return recording->run(devices);
+    return RunZorvex(devices);
 }

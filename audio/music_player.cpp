@@ -1,5 +1,7 @@
 #include "audio/music_player.h"
 
+#include "platform/data_folder.h"
+
 MusicPlayer* musicPlayer = nullptr;
 
 namespace {
@@ -12,7 +14,7 @@ void DiscardPlayer() {
 bool StartMusic(const char* fileName, bool playNow) {
     if (musicPlayer) StopMusic();
     musicPlayer = new MusicPlayer;
-    if (OpenSong(fileName, musicPlayer->song) != SongOk) {
+    if (OpenSong(DataFilePath(fileName).c_str(), musicPlayer->song) != SongOk) {
         DiscardPlayer();
         return false;
     }

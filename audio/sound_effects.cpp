@@ -3,6 +3,7 @@
 #include "audio/wave_file.h"
 #include "core/game_state.h"
 #include "platform/audio_output.h"
+#include "platform/data_folder.h"
 
 int effectBuffers[SoundEffectCount] = {};
 
@@ -18,7 +19,7 @@ bool LoadSoundEffects() {
     DestroySoundDevice();
     if (!audioOutput) return false;
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        effectBuffers[effect] = LoadSoundEffect(SoundEffectFileName(static_cast<SoundEffect>(effect)));
+        effectBuffers[effect] = LoadSoundEffect(DataFilePath(SoundEffectFileName(static_cast<SoundEffect>(effect))).c_str());
         if (effectBuffers[effect] == 0) return false;
     }
     return true;

@@ -1,10 +1,13 @@
 // What drawing costs: a whole game frame on a busy level (movers, cell steps,
 // composition, the flip and showing the page the way the window does, at 1x
-// and 2x), its composition alone, and one menu frame shown the same way, next
-// to BM_PlainCopyOfAPage, a bare copy of a page and its true-colour image.
-// Runs on the generated data files.
+// and 2x), its composition alone, a paused frame, and one menu frame shown the
+// same way, next to BM_PlainCopyOfAPage, a bare copy of a page and its
+// true-colour image. Each says the pixels it sent to the screen a frame
+// (sent_px) against the pixels that really changed (changed_px, counted
+// exactly with the clock stopped). Runs on the generated data files.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -12,7 +15,6 @@
 #include "core/random.h"
 #include "game/frame_driver.h"
 #include "game/levels.h"
-#include "doubles/headless_window.h"
 #include "platform/surface_presenter.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
@@ -22,12 +24,73 @@
 
 namespace {
 
-// The display started on a headless window in the data directory, for one benchmark.
+// A window surface in memory, scaled `scale` times, shown to as the real
+// window shows pages: told by the display where the page can differ, it
+// converts and sends only what changed there. It counts the pixels it sends
+// and, with the clock stopped, the pixels that really changed.
+class TrueColourWindow : public Window {
+public:
+    TrueColourWindow(benchmark::State& state, int scale)
+        : state_(state), scale_(scale), shown_(PageWidth * PageHeight),
+          surface_(SDL_CreateRGBSurfaceWithFormat(0, PageWidth * scale, PageHeight * scale, 32, SDL_PIXELFORMAT_RGB888)) {}
+    ~TrueColourWindow() override { SDL_FreeSurface(surface_); }
+    TrueColourWindow(const TrueColourWindow&) = delete;
+    TrueColourWindow& operator=(const TrueColourWindow&) = delete;
+
+    bool hasEvent() override { return false; }
+    bool takeEvent(Event&) override { return false; }
+    void waitForEvent() override {}
+    bool takeSurfaceLoss() override { return false; }
+    void limitNextPresent(const std::vector<PageArea>& areas) override {
+        limit_ = areas;
+        limited_ = true;
+    }
+    bool present(const uint8_t* page, const Rgb* palette) override {
+        presenter_.draw(surface_, page, palette, changed_, limited_ ? &limit_ : nullptr);
+        limited_ = false;
+        benchmark::DoNotOptimize(surface_->pixels);
+        benchmark::ClobberMemory();
+        if (!counting_) return true;
+        state_.PauseTiming();
+        for (const SDL_Rect& rect : changed_) sentPixels_ += int64_t(rect.w) * rect.h;
+        for (int i = 0; i < PageWidth * PageHeight; ++i) changedPixels_ += page[i] != shown_[i];
+        std::copy(page, page + PageWidth * PageHeight, shown_.begin());
+        ++frames_;
+        state_.ResumeTiming();
+        return true;
+    }
+    // From here on the frames are counted (the first, which shows everything, is not).
+    void startCounting(const uint8_t* shown) {
+        std::copy(shown, shown + PageWidth * PageHeight, shown_.begin());
+        counting_ = true;
+    }
+    // Pixels sent to the screen a frame, against those of the page that changed, scaled alike.
+    void count() const {
+        const double frames = std::max<int64_t>(frames_, 1), area = double(scale_) * scale_;
+        state_.SetBytesProcessed(state_.iterations() * int64_t(PageWidth * PageHeight));
+        state_.counters["sent_px"] = double(sentPixels_) / frames;
+        state_.counters["changed_px"] = double(changedPixels_) * area / frames;
+        state_.counters["sent_per_changed"] = changedPixels_ ? double(sentPixels_) / (double(changedPixels_) * area) : 0;
+    }
+
+private:
+    benchmark::State& state_;
+    const int scale_;
+    std::vector<uint8_t> shown_;
+    SDL_Surface* surface_;
+    SurfacePresenter presenter_;
+    std::vector<SDL_Rect> changed_;
+    std::vector<PageArea> limit_;
+    bool limited_ = false, counting_ = false;
+    int64_t sentPixels_ = 0, changedPixels_ = 0, frames_ = 0;
+};
+
+// The display started on such a window in the data directory, for one benchmark.
 class StartedDisplay {
 public:
-    StartedDisplay() : previous_(std::filesystem::current_path()) {
+    StartedDisplay(benchmark::State& state, int scale) : window(state, scale), previous_(std::filesystem::current_path()) {
         std::filesystem::current_path(ZORVEX_DATA_DIR);
-        gameWindow = &window_;
+        gameWindow = &window;
         ready_ = StartDisplay();
     }
     ~StartedDisplay() {
@@ -40,44 +103,15 @@ public:
         if (!ready_) state.SkipWithError("no display or no picture files in the data directory");
         return ready_;
     }
+    TrueColourWindow window;
 
 private:
-    HeadlessWindow window_;
     std::filesystem::path previous_;
     bool ready_ = false;
 };
 
-// A window surface in memory, scaled `scale` times, shown to as the real
-// window shows pages: only what changed.
-class TrueColourScreen {
-public:
-    explicit TrueColourScreen(int scale)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, PageWidth * scale, PageHeight * scale, 32, SDL_PIXELFORMAT_RGB888)) {}
-    ~TrueColourScreen() { SDL_FreeSurface(surface_); }
-    TrueColourScreen(const TrueColourScreen&) = delete;
-    TrueColourScreen& operator=(const TrueColourScreen&) = delete;
-
-    void show(const uint8_t* page) {
-        presenter_.draw(surface_, page, displayDevice->installedPalette(), changed_);
-        for (const SDL_Rect& rect : changed_) drawnPixels_ += int64_t(rect.w) * rect.h;
-        benchmark::DoNotOptimize(surface_->pixels);
-        benchmark::ClobberMemory();
-    }
-    // Pages shown, and the share of the surface redrawn in each on average.
-    void count(benchmark::State& state) const {
-        state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
-        state.counters["redrawn"] = double(drawnPixels_) / (double(surface_->w) * surface_->h * state.iterations());
-    }
-
-private:
-    SDL_Surface* surface_;
-    SurfacePresenter presenter_;
-    std::vector<SDL_Rect> changed_;
-    int64_t drawnPixels_ = 0;
-};
-
 void BM_ComposeBusyGameFrame(benchmark::State& state) {
-    StartedDisplay started;
+    StartedDisplay started(state, 1);
     if (!started.ready(state) || !CreateBoardSurfaces()) return;
     ResetGameRecords();
     ClearPlayfieldRecords();
@@ -88,57 +122,77 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
     DrawChangedCells();
     struct Sprite { Point at; int column; };
     std::vector<Sprite> sprites;
+    sprites.reserve(BallSlots + 11);
     for (int i = 0; i < BallSlots; ++i) sprites.push_back({Point{CellLeft(22 + 2 * i), CellTop(3 + 3 * i)}, 0});
     for (int i = 0; i < 10; ++i) sprites.push_back({Point{CellLeft(2 + i), CellTop(4 + 2 * i)}, 9 + i % 3});
     sprites.push_back({Point{CellLeft(19), CellTop(17)}, 3});
-    TrueColourScreen screen(1);
     GameDisplay& display = *displayDevice;
+    display.flip();
+    started.window.startCounting(display.frontPage().pixels);
     for (auto _ : state) {
         display.blitToBack(Point{0, 0}, backgroundSurface, Rect{0, 0, PageWidth, PageHeight});
         for (const Sprite& s : sprites)
             display.blitToBack(s.at, spriteSheet, Rect{12 * s.column, 0, 12 * s.column + 12, 12});
-        screen.show(display.view(0).pixels);
+        display.flip();
     }
-    screen.count(state);
+    started.window.count();
 }
 BENCHMARK(BM_ComposeBusyGameFrame);
 
 // Level 9: ten balls and the most bugs; nobody steers, and the life meter is
 // kept full so the level never ends.
 void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
-    StartedDisplay started;
+    StartedDisplay started(state, static_cast<int>(state.range(0)));
     if (!started.ready(state)) return;
     ResetGameRecords();
     ClearPlayfieldRecords();
     ResetRandom();
     gameState.levelNumber = 9;
     StartNewGame();
-    TrueColourScreen screen(static_cast<int>(state.range(0)));
+    GameFrame({});
+    started.window.startCounting(displayDevice->frontPage().pixels);
     for (auto _ : state) {
         gameState.waitForKey = 0;
         gameState.lifeMeter = 99;
         GameFrame({});
-        screen.show(displayDevice->frontPage().pixels);
     }
-    screen.count(state);
+    started.window.count();
 }
 BENCHMARK(BM_WholeGameFrameOnABusyLevel)->Arg(1)->Arg(2);
+
+// The same level paused: the pause board over a game where nothing moves.
+void BM_PausedGameFrame(benchmark::State& state) {
+    StartedDisplay started(state, 2);
+    if (!started.ready(state)) return;
+    ResetGameRecords();
+    ClearPlayfieldRecords();
+    ResetRandom();
+    gameState.levelNumber = 9;
+    StartNewGame();
+    gameState.waitForKey = 0;
+    for (int frame = 0; frame < 30; ++frame) GameFrame({});
+    EnterPhase(PhasePause, 3);
+    gameState.waitForKey = 1;
+    for (int frame = 0; frame < 3; ++frame) GameFrame({});
+    started.window.startCounting(displayDevice->frontPage().pixels);
+    for (auto _ : state) GameFrame({});
+    started.window.count();
+}
+BENCHMARK(BM_PausedGameFrame);
 
 // One menu frame: clear, up to 50 falling balls, the logo, the panel, the flip,
 // and showing the page as the window does.
 void BM_MenuFrame(benchmark::State& state) {
-    StartedDisplay started;
+    StartedDisplay started(state, static_cast<int>(state.range(0)));
     if (!started.ready(state)) return;
     ResetGameRecords();
     ResetRandom();
     appFlags.musicPlaying = 1;
     ShowMenuScreen();
-    TrueColourScreen screen(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        MenuFrame();
-        screen.show(displayDevice->frontPage().pixels);
-    }
-    screen.count(state);
+    MenuFrame();
+    started.window.startCounting(displayDevice->frontPage().pixels);
+    for (auto _ : state) MenuFrame();
+    started.window.count();
 }
 BENCHMARK(BM_MenuFrame)->Arg(1)->Arg(2);
 

@@ -2,7 +2,8 @@
 #include <cstdint>
 
 // The process-wide records of the running program and of the game in progress.
-// There is exactly one of each; every subsystem reads and writes them directly.
+// There is exactly one of each; every floor reads them, and each part is
+// written only by the floor whose rules it holds (the README's layout says which).
 
 enum GamePhase : int32_t {
     PhaseLevelStart = 0,

@@ -27,6 +27,11 @@ public:
     void render(float* mix, int frames) override {
         if (synth()) synth()->render(mix, frames);
     }
+    // While the soundfont loads the streams hold still, as in the game.
+    bool ready() const override { return !synth() || synth()->ready(); }
+    void prepare(const std::vector<uint32_t>& programMessages) override {
+        if (synth()) synth()->prepare(programMessages);
+    }
 
 private:
     static MidiSynth* synth() {

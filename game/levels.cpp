@@ -1,6 +1,6 @@
 #include "game/levels.h"
 
-#include "audio/music_player.h"
+#include "audio/music_switch.h"
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -75,18 +75,21 @@ void PlaceBug() {
 
 LevelPlan PlanOfLevel(int level) {
     if (level == 0) {
-        const int balls = trainingOptions.ballsChoice + 1;
-        return {balls, trainingOptions.bugsChoice, balls * (130 - 10 * trainingOptions.clearBlocksChoice), -1, -1};
+        const int ballCount = trainingOptions.ballsChoice + 1;
+        return {ballCount, trainingOptions.bugsChoice, ballCount * (130 - 10 * trainingOptions.clearBlocksChoice), -1,
+                -1};
     }
     if (level > LastTabledLevel) {
         const int allowed = 9 * (75 - level);
         return {9, 10, allowed < 350 ? 350 : allowed, -1, -1};
     }
-    const int balls = (level + 1) / 2;
-    const int bugs = balls + (level % 2 == 0 ? 1 : 0);
+    const int ballCount = (level + 1) / 2;
+    const int bugCount = ballCount + (level % 2 == 0 ? 1 : 0);
     const int perBall = level <= 10 ? 105 - 5 * level : 55;
-    return {balls, bugs, perBall * balls, CampaignTileSets[level - 1], CampaignPictures[level - 1]};
+    return {ballCount, bugCount, perBall * ballCount, CampaignTileSets[level - 1], CampaignPictures[level - 1]};
 }
+
+void ChooseGame(int levelNumber) { gameState.levelNumber = levelNumber; }
 
 void StartNewGame() {
     CreateBoardSurfaces();
@@ -96,8 +99,7 @@ void StartNewGame() {
         displayDevice->applyStoredPalette(GamePaletteSlot);
     }
     StartScore(CurrentGameMode() == Campaign ? 50 : 0);
-    appFlags.musicPlaying = 0;
-    if (appFlags.musicAvailable) StopMusic();
+    SilenceMusicForGame();
     SetUpLevel();
 }
 
@@ -135,9 +137,6 @@ void SetUpLevel() {
 
 void LeaveGame() {
     gameState.waitForKey = 1;
-    if (!appFlags.musicPlaying && appFlags.musicAvailable) {
-        StartMusic(MusicFileName);
-        appFlags.musicPlaying = 1;
-    }
+    ResumeMusicAfterGame();
     appFlags.inGame = 0;
 }

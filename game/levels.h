@@ -10,7 +10,9 @@ struct LevelPlan {
 // The plan of campaign level `level` (1 on), or of training for level 0.
 LevelPlan PlanOfLevel(int level);
 
-// Called by the menu keys once levelNumber says which mode: 1 campaign, 0 training.
+// The menu's choice of game: a campaign from `levelNumber` 1, or training for 0.
+void ChooseGame(int levelNumber);
+// Called by the menu keys once ChooseGame has said which mode.
 void StartNewGame();
 // Sets up the level of levelNumber; the level opens waiting for a key.
 void SetUpLevel();

@@ -52,6 +52,70 @@ void DisplayDevice::allocate(Surface& surface, int32_t width, int32_t height) {
     surface.pitch = (width + 3) & ~3;   // rows are stepped by the pitch, never by the width
     surface.pixels.assign(size_t(surface.pitch) * size_t(height), 0);
     surface.keyLow = surface.keyHigh = 0;
+    surface.inked.clear();
+    surface.inkedEverywhere = false;
+    surface.base = 0;
+    surface.version = surface.changesFrom = 0;
+    surface.changes.clear();
+}
+
+void DisplayDevice::noteWrite(Surface* target, int64_t x, int64_t y, int64_t w, int64_t h) {
+    // Many small pieces become the rectangle around them: still true, and cheap to look through.
+    constexpr size_t MostPieces = 64;
+    const PageArea area{int(x), int(y), int(w), int(h)};
+    if (target == &front_) return;
+    if (target != &back_) {
+        ++target->version;
+        if (target->changes.size() == MostPieces) {
+            target->changes.clear();
+            target->changesFrom = target->version;
+        } else {
+            target->changes.push_back(area);
+        }
+        return;
+    }
+    if (back_.inkedEverywhere) return;
+    std::vector<PageArea>& inked = back_.inked;
+    inked.push_back(area);
+    if (inked.size() <= MostPieces) return;
+    int left = PageWidth, top = PageHeight, right = 0, bottom = 0;
+    for (const PageArea& a : inked) {
+        left = std::min(left, a.x);
+        top = std::min(top, a.y);
+        right = std::max(right, a.x + a.width);
+        bottom = std::max(bottom, a.y + a.height);
+    }
+    inked.assign(1, PageArea{left, top, right - left, bottom - top});
+}
+
+bool DisplayDevice::changesBetween(const Surface& surface, uint64_t from, uint64_t to, std::vector<PageArea>& areas) {
+    if (from < surface.changesFrom || to > surface.version || from > to) return false;
+    areas.insert(areas.end(), surface.changes.begin() + long(from - surface.changesFrom),
+                 surface.changes.begin() + long(to - surface.changesFrom));
+    return true;
+}
+
+void DisplayDevice::composeFrom(SurfaceHandle handle, const Surface& source) {
+    // The page already holds this surface as it was, under what was drawn since:
+    // only that, and what the surface changed meanwhile, need copying again.
+    std::vector<PageArea> stale = back_.inked;
+    const bool known = !back_.inkedEverywhere && back_.base == handle && back_.baseGeneration == source.generation &&
+                       changesBetween(source, back_.baseVersion, source.version, stale);
+    if (known) {
+        for (const PageArea& a : stale)
+            for (int y = a.y; y < a.y + a.height; ++y)
+                std::memcpy(back_.pixels.data() + size_t(y) * back_.pitch + a.x,
+                            source.pixels.data() + size_t(y) * source.pitch + a.x, size_t(a.width));
+    } else {
+        for (int y = 0; y < PageHeight; ++y)
+            std::memcpy(back_.pixels.data() + size_t(y) * back_.pitch, source.pixels.data() + size_t(y) * source.pitch,
+                        PageWidth);
+    }
+    back_.inked.clear();
+    back_.inkedEverywhere = false;
+    back_.base = handle;
+    back_.baseGeneration = source.generation;
+    back_.baseVersion = source.version;
 }
 
 SurfaceView DisplayDevice::viewOf(const Surface& surface) {
@@ -91,6 +155,8 @@ void DisplayDevice::restoreAllSurfaces() {
     // Our surfaces live in ordinary memory, so restoring gives back what they
     // held; the hook still runs, as the content counts as undefined.
     if (inHook_) return;   // a loss met by the hook's own drawing is not chased further
+    windowHasFront_ = false;   // the window lost what it showed
+    front_.inkedEverywhere = back_.inkedEverywhere = true;
     inHook_ = true;
     onSurfacesRestored();
     inHook_ = false;
@@ -101,6 +167,7 @@ SurfaceHandle DisplayDevice::createSurface(int32_t width, int32_t height) {
     ++surfaceCount_;
     if (width <= 0 || height <= 0 || width > LargestSurfaceSide || height > LargestSurfaceSide) return 0;
     allocate(surfaces_[surfaceCount_], width, height);
+    surfaces_[surfaceCount_].generation = ++generations_;
     return surfaceCount_;
 }
 
@@ -113,7 +180,18 @@ bool DisplayDevice::clearSurface(SurfaceHandle handle) {
     Surface* surface = surfaceAt(handle);
     if (!surface) return false;
     return underLossRule([&] {
-        std::fill(surface->pixels.begin(), surface->pixels.end(), 0);
+        if (surface == &back_ && !back_.inkedEverywhere && back_.base == 0) {
+            // Only where something was drawn: the rest is blank already.
+            for (const PageArea& a : back_.inked)
+                for (int y = a.y; y < a.y + a.height; ++y)
+                    std::fill_n(back_.pixels.begin() + y * back_.pitch + a.x, a.width, 0);
+        } else {
+            std::fill(surface->pixels.begin(), surface->pixels.end(), 0);
+        }
+        surface->inked.clear();
+        surface->inkedEverywhere = false;
+        surface->base = 0;
+        if (surface != &back_) noteWrite(surface, 0, 0, surface->width, surface->height);
         return true;
     });
 }
@@ -126,6 +204,7 @@ bool DisplayDevice::loadImage(SurfaceHandle handle, Point destination, const Dib
     if (!AreaInside(source.left, source.top, w, h, imageW, imageH) ||
         !AreaInside(destination.x, destination.y, w, h, surface->width, surface->height))
         return false;
+    noteWrite(surface, destination.x, destination.y, w, h);
     return underLossRule([&] {
         uint8_t* to = surface->pixels.data() + destination.x + size_t(destination.y) * surface->pitch;
         // Rows are stored bottom-up, each exactly the image's width long.
@@ -148,9 +227,8 @@ bool DisplayDevice::setColourKey(SurfaceHandle handle, uint32_t low, uint32_t hi
     return true;
 }
 
-bool DisplayDevice::clearColourKeyFlag(SurfaceHandle handle) {
+void DisplayDevice::clearColourKeyFlag(SurfaceHandle handle) {
     if (handle <= MaxSurfaces) colourKeyed_[handle] = false;
-    return true;
 }
 
 bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRect, Surface* target, bool keyed) {
@@ -161,6 +239,15 @@ bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRec
     if (!AreaInside(sourceRect.left, sourceRect.top, w, h, from->width, from->height) ||
         !AreaInside(destination.x, destination.y, w, h, target->width, target->height))
         return false;
+    const bool wholePage = target == &back_ && from != &back_ && from->width == PageWidth &&
+                           from->height == PageHeight && w == PageWidth && h == PageHeight &&
+                           destination.x == 0 && destination.y == 0 && !(keyed && from->keyLow <= 255);
+    if (wholePage)
+        return underLossRule([&] {
+            composeFrom(source, *from);
+            return true;
+        });
+    noteWrite(target, destination.x, destination.y, w, h);
     return underLossRule([&] {
         const uint8_t* src = from->pixels.data() + sourceRect.left + size_t(sourceRect.top) * from->pitch;
         size_t srcPitch = size_t(from->pitch);
@@ -206,6 +293,22 @@ bool DisplayDevice::blitOpaque(Point destination, SurfaceHandle source, Rect sou
 bool DisplayDevice::flip() {
     return underLossRule([&] {
         std::swap(front_, back_);
+        // Outside what either page has drawn both are blank, so the pages differ only there.
+        // Both pages hold one base under what was drawn on them, so they differ only
+        // there and where the base changed between the two copies of it.
+        if (windowHasFront_ && !front_.inkedEverywhere && !back_.inkedEverywhere && front_.base == back_.base) {
+            std::vector<PageArea> differ = front_.inked;
+            differ.insert(differ.end(), back_.inked.begin(), back_.inked.end());
+            bool known = front_.base == 0;
+            if (!known && front_.baseGeneration == back_.baseGeneration) {
+                const Surface& base = surfaces_[front_.base];
+                known = base.generation == front_.baseGeneration &&
+                        changesBetween(base, std::min(front_.baseVersion, back_.baseVersion),
+                                       std::max(front_.baseVersion, back_.baseVersion), differ);
+            }
+            if (known) window_->limitNextPresent(differ);
+        }
+        windowHasFront_ = true;
         return window_->present(front_.pixels.data(), installed_);
     });
 }
@@ -214,6 +317,11 @@ bool DisplayDevice::flipToGdi() {
     if (!window_) return false;
     std::fill(front_.pixels.begin(), front_.pixels.end(), 0);
     std::fill(back_.pixels.begin(), back_.pixels.end(), 0);
+    front_.inked.clear();
+    back_.inked.clear();
+    front_.inkedEverywhere = back_.inkedEverywhere = false;
+    front_.base = back_.base = 0;
+    windowHasFront_ = false;   // a dialog draws over the window meanwhile
     return true;
 }
 
@@ -229,23 +337,20 @@ bool DisplayDevice::setPaletteFromImage(const DibImage& image) {
     return true;
 }
 
-bool DisplayDevice::storePalette(const DibImage& image, PaletteSlot slot) {
+void DisplayDevice::storePalette(const DibImage& image, PaletteSlot slot) {
     if (SlotValid(slot)) ConvertColourTable(image, storedPalettes_[slot - 1]);
-    return true;
 }
 
-bool DisplayDevice::captureSystemPalette(PaletteSlot slot) {
-    if (!SlotValid(slot)) return true;
+void DisplayDevice::captureSystemPalette(PaletteSlot slot) {
+    if (!SlotValid(slot)) return;
     for (int i = 0; i < 256; ++i) {
         const uint8_t grey = uint8_t(i);
         storedPalettes_[slot - 1][i] = PaletteEntry{grey, grey, grey, 0};
     }
-    return true;
 }
 
-bool DisplayDevice::applyStoredPalette(PaletteSlot slot) {
+void DisplayDevice::applyStoredPalette(PaletteSlot slot) {
     if (window_ && SlotValid(slot)) install(storedPalettes_[slot - 1]);
-    return true;
 }
 
 void GameDisplay::onSurfacesRestored() {

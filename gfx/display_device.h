@@ -44,17 +44,20 @@ public:
     DisplayDevice(const DisplayDevice&) = delete;
     DisplayDevice& operator=(const DisplayDevice&) = delete;
 
-    bool isReady() const { return window_ != nullptr; }
+    [[nodiscard]] bool isReady() const { return window_ != nullptr; }
 
     // 0 when handle 100 was already handed out or the size is refused.
-    SurfaceHandle createSurface(int32_t width, int32_t height);
+    [[nodiscard]] SurfaceHandle createSurface(int32_t width, int32_t height);
     // Handles start from 1 again; the colour-key flags stay as they are.
     void releaseAllSurfaces();
     // Handle 0 is the back page for clearSurface, loadImage and setColourKey.
+    // The operations below that return bool say whether they did anything; the
+    // game draws on either way (a piece that does not fit draws nothing), so
+    // only the set-up of a surface and the tests look at the answer.
     bool clearSurface(SurfaceHandle handle);
     bool loadImage(SurfaceHandle handle, Point destination, const DibImage& image, Rect source);
     bool setColourKey(SurfaceHandle handle, uint32_t low, uint32_t high);
-    bool clearColourKeyFlag(SurfaceHandle handle);
+    void clearColourKeyFlag(SurfaceHandle handle);
 
     // None of the copies clips: a rectangle that does not lie wholly inside both
     // surfaces draws nothing and the copy returns false.
@@ -67,10 +70,10 @@ public:
     // Hands the screen to a dialog: both pages are blank while it is shown.
     bool flipToGdi();
     bool setPaletteFromImage(const DibImage& image);
-    bool storePalette(const DibImage& image, PaletteSlot slot);
+    void storePalette(const DibImage& image, PaletteSlot slot);
     // Slot 2 gets the colours dialogs are shown in: black, then a grey ramp to white.
-    bool captureSystemPalette(PaletteSlot slot);
-    bool applyStoredPalette(PaletteSlot slot);
+    void captureSystemPalette(PaletteSlot slot);
+    void applyStoredPalette(PaletteSlot slot);
 
     // Gives back the memory of every surface (content undefined), then calls the hook;
     // a restore started from inside the hook does not run the hook again.
@@ -78,18 +81,29 @@ public:
     // Called after lost surfaces were restored.
     virtual void onSurfacesRestored() {}
 
-    SurfaceHandle surfaceCount() const { return surfaceCount_; }
-    bool colourKeyed(SurfaceHandle handle) const { return handle <= MaxSurfaces && colourKeyed_[handle]; }
-    SurfaceView view(SurfaceHandle handle) const;   // 0 = back page
-    SurfaceView frontPage() const { return viewOf(front_); }
-    const Rgb* installedPalette() const { return installed_; }
-    const PaletteEntry* storedPalette(PaletteSlot slot) const;
+    [[nodiscard]] SurfaceHandle surfaceCount() const { return surfaceCount_; }
+    [[nodiscard]] bool colourKeyed(SurfaceHandle handle) const { return handle <= MaxSurfaces && colourKeyed_[handle]; }
+    [[nodiscard]] SurfaceView view(SurfaceHandle handle) const;   // 0 = back page
+    [[nodiscard]] SurfaceView frontPage() const { return viewOf(front_); }
+    [[nodiscard]] const Rgb* installedPalette() const { return installed_; }
+    [[nodiscard]] const PaletteEntry* storedPalette(PaletteSlot slot) const;
 
 private:
     struct Surface {
         int32_t width = 0, height = 0, pitch = 0;
         std::vector<uint8_t> pixels;
         uint32_t keyLow = 0, keyHigh = 0;   // a new surface's key is index 0
+        // For the pages: what lies under `inked`, the rectangles drawn since (all
+        // unknown when inkedEverywhere): a blank page (base 0), or a copy of the whole
+        // surface `base` as it was at `baseVersion`.
+        std::vector<PageArea> inked;
+        bool inkedEverywhere = false;
+        SurfaceHandle base = 0;
+        uint64_t baseGeneration = 0, baseVersion = 0;
+        // For the other surfaces: one version a write, and the rectangles written
+        // since version `changesFrom` (entry i made version changesFrom + i + 1).
+        uint64_t generation = 0, version = 0, changesFrom = 0;
+        std::vector<PageArea> changes;
         bool exists() const { return !pixels.empty(); }
     };
     static SurfaceView viewOf(const Surface& surface);
@@ -99,6 +113,12 @@ private:
     template <typename Call>
     bool underLossRule(Call call);
     void install(const PaletteEntry* entries);
+    // Notes that the rectangle was drawn on `target`.
+    void noteWrite(Surface* target, int64_t x, int64_t y, int64_t w, int64_t h);
+    // Appends to `areas` what `surface` changed from version `from` to `to`; false when that is not known.
+    static bool changesBetween(const Surface& surface, uint64_t from, uint64_t to, std::vector<PageArea>& areas);
+    // Copies the whole page-sized `source` to the back page, only where that changes it when it can.
+    void composeFrom(SurfaceHandle handle, const Surface& source);
 
     Window* window_ = nullptr;
     Rgb installed_[256] = {};
@@ -108,6 +128,8 @@ private:
     Surface surfaces_[MaxSurfaces + 1];      // entry 0 stays empty
     bool colourKeyed_[MaxSurfaces + 1] = {};
     bool inHook_ = false;
+    uint64_t generations_ = 0;      // counts the surfaces made, so a page's base is never mistaken
+    bool windowHasFront_ = false;   // the window shows our front page, so it may be told where the next differs
     std::vector<uint8_t> overlap_;          // a copy within one surface goes through here
 };
 

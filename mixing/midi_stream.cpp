@@ -51,6 +51,27 @@ bool MidiStream::queue(MidiBuffer* buffer) {
 }
 
 bool MidiStream::restart() {
+    std::vector<uint32_t> programMessages;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock_);
+        for (const MidiBuffer* buffer = head_; buffer; buffer = buffer->next) {
+            uint64_t at = 0;
+            while (at + EventHeaderBytes <= buffer->bytesRecorded) {
+                const uint32_t word = ReadWord(buffer->data + at + 8);
+                at += EventHeaderBytes;
+                if (word & MidiEventLong) {
+                    at += ((word & 0xFFFFFF) + 3) & ~3u;
+                    continue;
+                }
+                const uint32_t kind = word & 0xF0, controller = word >> 8 & 0x7F;
+                if ((word >> 24 & 0x3F) == MidiEventShortMessage &&
+                    (kind == 0xC0 || (kind == 0xB0 && controller == 0)))
+                    programMessages.push_back(word & 0xFFFFFF);
+            }
+        }
+    }
+    // Outside the lock: the synthesiser may read from disk, and the audio thread must not wait for it.
+    synth_.prepare(programMessages);
     std::lock_guard<std::recursive_mutex> guard(lock_);
     playing_ = true;
     return true;
@@ -99,8 +120,8 @@ bool MidiStream::loadNextEvent() {
     // A long event running past the buffer's end ends the buffer after it.
     cursor_ = static_cast<uint32_t>(std::min<uint64_t>(next, end));
     // Ticks to frames at the tempo in force, the remainder kept for the next event.
-    const unsigned __int128 scaled =
-        static_cast<unsigned __int128>(delta) * tempo_ * sampleRate_ + tickRemainder_;
+    __extension__ typedef unsigned __int128 Wide;   // holds the product of three 32-bit factors and more
+    const Wide scaled = static_cast<Wide>(delta) * tempo_ * sampleRate_ + tickRemainder_;
     const uint64_t perFrame = uint64_t{timeDivision_} * 1000000;
     framesToEvent_ = static_cast<uint64_t>(scaled / perFrame);
     tickRemainder_ = static_cast<uint64_t>(scaled % perFrame);
@@ -119,6 +140,7 @@ void MidiStream::dispatchEvent() {
 }
 
 void MidiStream::render(float* mix, int frames) {
+    if (!synth_.ready()) return;
     int done = 0;
     int buffersWithoutTime = 0;
     int eventsSent = 0;

@@ -50,6 +50,12 @@ public:
     virtual void silence() = 0;
     // Adds the next `frames` frames of sound, interleaved left/right, to `mix`.
     virtual void render(float* mix, int frames) = 0;
+    // False while the synthesiser cannot play yet (its instruments still loading):
+    // the stream then holds still, so the song starts from its beginning when it is.
+    virtual bool ready() const { return true; }
+    // The program changes and bank selects of a stream about to start, in order: a
+    // synthesiser that reads instruments from disk reads them now, off the audio thread.
+    virtual void prepare(const std::vector<uint32_t>& programMessages) { (void)programMessages; }
 };
 
 class MidiStream {
@@ -64,7 +70,8 @@ public:
     bool setTimeDivision(uint32_t ticksPerQuarter);
     // Appends `buffer` behind every buffer still queued; false when it is queued already.
     bool queue(MidiBuffer* buffer);
-    // Starts (or resumes) playing the queue.
+    // Starts (or resumes) playing the queue, once the synthesiser has prepared the
+    // instruments its buffers select.
     bool restart();
     // All notes off, every queued buffer handed back as done, playing stopped.
     bool reset();

@@ -121,6 +121,11 @@ void Mixer::closeMidiStream(MidiStream* stream) {
     if (stream && stream == stream_.get()) stream_.reset();
 }
 
+bool Mixer::musicReady() {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    return stream_ && synth_->ready();
+}
+
 bool Mixer::useSynth(std::unique_ptr<MidiSynth> synth) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     if (stream_) return false;
@@ -128,18 +133,31 @@ bool Mixer::useSynth(std::unique_ptr<MidiSynth> synth) {
     return true;
 }
 
+void Mixer::setVolumes(int musicVolume, int soundVolume) {
+    // A square law: each step sounds about as large as the last (50 is -12 dB).
+    auto gain = [](int volume) {
+        const float share = static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
+        return share * share;
+    };
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    musicGain_ = gain(musicVolume);
+    soundGain_ = gain(soundVolume);
+}
+
 void Mixer::render(int16_t* out, int frames) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     mix_.assign(static_cast<size_t>(frames) * 2, 0.0f);
     if (stream_) stream_->render(mix_.data(), frames);
-    for (auto& sample : mix_) sample *= 32767.0f;   // the synthesiser works at full scale 1.0
+    const float musicScale = 32767.0f * musicGain_;   // the synthesiser works at full scale 1.0
+    for (auto& sample : mix_) sample *= musicScale;
     for (Voice& voice : voices_) {
         const size_t length = voice.frames.size() / 2;
         const size_t count = std::min(length - std::min(voice.position, length), static_cast<size_t>(frames));
         const int16_t* from = voice.frames.data() + voice.position * 2;
+        const float left = voice.gains.left * soundGain_, right = voice.gains.right * soundGain_;
         for (size_t i = 0; i < count; ++i) {
-            mix_[i * 2] += from[i * 2] * voice.gains.left;
-            mix_[i * 2 + 1] += from[i * 2 + 1] * voice.gains.right;
+            mix_[i * 2] += from[i * 2] * left;
+            mix_[i * 2 + 1] += from[i * 2 + 1] * right;
         }
         voice.position += count;
     }

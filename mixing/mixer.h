@@ -65,8 +65,15 @@ public:
     // `useSynth` gave another); null without a synthesiser or while a stream is open.
     MidiStream* openMidiStream(MidiCallback callback);
     void closeMidiStream(MidiStream* stream);
+    // A music stream is open and its synthesiser ready: the song is heard from here on.
+    bool musicReady();
     // Plays the music streams opened from now on on `synth`; false while a stream is open.
     bool useSynth(std::unique_ptr<MidiSynth> synth);
+
+    // The player's volumes, 0 to 100 (100, the default, plays everything as the
+    // game made it): the music and the effects are scaled before they are summed,
+    // so the game's own levels and the limiter stay as they are.
+    void setVolumes(int musicVolume, int soundVolume);
 
     // Mixes the next `frames` frames into `out`, interleaved left/right. Audio thread.
     void render(int16_t* out, int frames);
@@ -88,5 +95,6 @@ private:
     std::unique_ptr<MidiSynth> synth_;
     std::unique_ptr<MidiStream> stream_;
     std::vector<float> mix_;
+    float musicGain_ = 1, soundGain_ = 1;
     PeakLimiter limiter_;
 };

@@ -15,6 +15,13 @@ constexpr double KaiserBeta = 8.6;
 constexpr double CutoffFraction = 0.91;
 // The filter is tabulated at this many points between two input samples and interpolated between them.
 constexpr int Phases = 256;
+// Doubling the rate (22,050 Hz effects on a 44,100 Hz output) keeps every input
+// sample and puts a half-band interpolation between each two: a windowed sinc at
+// the half-sample points, this many input samples on each side. The band edge
+// sits at the input's half, so the images of tones up to 7 kHz stay more than
+// 80 dB down, as with the general filter, for a fraction of its work.
+constexpr int HalfBandTaps = 12;
+constexpr double HalfBandBeta = 8.0;
 // Going down in rate the filter widens with the ratio, up to this factor: enough
 // for any real sound file, and a bound on the work a wild rate in a file can ask for.
 constexpr double MaxStretch = 4;
@@ -57,20 +64,53 @@ FilterTable MakeFilter(double step) {
     }
     return table;
 }
+// The weight of the input samples k before and k + 1 after each interpolated point.
+std::vector<double> MakeHalfBand() {
+    std::vector<double> weights(HalfBandTaps);
+    double total = 0;
+    for (int k = 0; k < HalfBandTaps; ++k) {
+        const double distance = k + 0.5, edge = distance / HalfBandTaps;
+        const double sinc = std::sin(M_PI * distance) / (M_PI * distance);
+        weights[k] = sinc * BesselI0(HalfBandBeta * std::sqrt(1 - edge * edge)) / BesselI0(HalfBandBeta);
+        total += 2 * weights[k];
+    }
+    // Scaled so the weights add up to one: a steady level passes unchanged.
+    for (double& weight : weights) weight /= total;
+    return weights;
+}
+
+std::vector<float> Padded(const std::vector<float>& samples, size_t pad) {
+    std::vector<float> padded(samples.size() + 2 * pad);
+    std::fill(padded.begin(), padded.begin() + pad, samples.front());
+    std::copy(samples.begin(), samples.end(), padded.begin() + pad);
+    std::fill(padded.end() - pad, padded.end(), samples.back());
+    return padded;
+}
+
+std::vector<float> Doubled(const std::vector<float>& samples) {
+    static const std::vector<double> weights = MakeHalfBand();
+    const std::vector<float> padded = Padded(samples, HalfBandTaps);
+    std::vector<float> out(samples.size() * 2);
+    for (size_t n = 0; n < samples.size(); ++n) {
+        const float* at = padded.data() + HalfBandTaps + n;
+        double sum = 0;
+        for (int k = 0; k < HalfBandTaps; ++k) sum += weights[k] * (double{at[-k]} + at[k + 1]);
+        out[2 * n] = at[0];
+        out[2 * n + 1] = static_cast<float>(sum);
+    }
+    return out;
+}
 }  // namespace
 
 std::vector<float> Resample(const std::vector<float>& samples, unsigned inRate, unsigned outRate) {
     if (samples.empty() || inRate == 0 || outRate == 0) return {};
+    if (uint64_t{inRate} * 2 == outRate) return Doubled(samples);
     const size_t outCount = static_cast<size_t>(uint64_t{samples.size()} * outRate / inRate);
     std::vector<float> out(outCount);
     const double step = static_cast<double>(inRate) / outRate;
     const FilterTable filter = MakeFilter(step);
     // The ends held on past the first and last samples, so every tap has a sample to weigh.
-    const size_t pad = static_cast<size_t>(filter.half);
-    std::vector<float> padded(samples.size() + 2 * pad);
-    std::fill(padded.begin(), padded.begin() + pad, samples.front());
-    std::copy(samples.begin(), samples.end(), padded.begin() + pad);
-    std::fill(padded.end() - pad, padded.end(), samples.back());
+    const std::vector<float> padded = Padded(samples, static_cast<size_t>(filter.half));
     const int taps = 2 * filter.half;
     for (size_t n = 0; n < outCount; ++n) {
         // The time of output sample n, in input samples: exact for whole ratios such as 22,050 to 44,100.

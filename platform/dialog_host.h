@@ -44,7 +44,6 @@ public:
     virtual void runModal(Dialog& dialog) = 0;
 };
 
-// The host the game's dialogs use; set by the entry point when there is a
-// display, else dialogs are answered by the headless host.
+// The host the game's dialogs use, one of the devices of the program's run:
+// shown on the display, or answered without one.
 extern DialogHost* dialogHost;
-DialogHost& ActiveDialogHost();

@@ -1,12 +1,18 @@
 #include "platform/fluid_synth.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/synth_complaints.h"
@@ -20,6 +26,14 @@ constexpr const char* SoundfontPaths[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
 
+// The song's channels, then channels no message ever reaches, each holding one
+// instrument the song plays so its samples stay loaded however the song's own
+// channels change program.
+constexpr int SongChannels = 16;
+constexpr int SynthChannels = 64;
+constexpr int PercussionChannel = 9;
+constexpr int PercussionBank = 128;
+
 // A regular file that starts as a soundfont does ("RIFF", a size, "sfbk"): anything
 // else would only make FluidSynth and its file library fill stderr with complaints.
 bool LooksLikeSoundfont(const char* path) {
@@ -31,45 +45,84 @@ bool LooksLikeSoundfont(const char* path) {
 }
 
 std::string chosenSoundfont;
-bool chosenSoundfontFailed = false;
+std::atomic<bool> chosenSoundfontFailed{false};
+void (*beforeSoundfontRead)() = nullptr;
 
+void SayChosenSoundfontFailed() {
+    // Said once: the music is off for the whole run.
+    if (!chosenSoundfontFailed.exchange(true))
+        std::fprintf(stderr, "zorvex: cannot load the soundfont %s; playing without music\n", chosenSoundfont.c_str());
+}
+
+// FluidSynth loads soundfonts with OpenMP, which by default starts a thread per
+// core that spins while it waits: seconds of CPU on a big machine, and no start
+// at all under a tight address-space limit. One thread loads as fast from one
+// disk. The setting belongs to the calling thread, so every thread that loads
+// instruments makes it; looked up at run time, as only FluidSynth brings OpenMP in.
+void LoadOnThisThreadOnly() {
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+}
+
+// The soundfont's file, read through plain stdio so that a load in progress can be
+// given up (the game closing while a big soundfont loads) and tests can slow it down.
+struct SoundfontFile {
+    FILE* file;
+    const std::atomic<bool>* givenUp;
+};
+thread_local const std::atomic<bool>* loadGivenUp = nullptr;
+
+void* OpenSoundfont(const char* path) {
+    FILE* file = std::fopen(path, "rb");
+    return file ? new SoundfontFile{file, loadGivenUp} : nullptr;
+}
+int ReadSoundfont(void* into, fluid_long_long_t count, void* handle) {
+    auto* sf = static_cast<SoundfontFile*>(handle);
+    if (beforeSoundfontRead) beforeSoundfontRead();
+    if (sf->givenUp && sf->givenUp->load()) return FLUID_FAILED;
+    return std::fread(into, static_cast<size_t>(count), 1, sf->file) == 1 ? FLUID_OK : FLUID_FAILED;
+}
+int SeekSoundfont(void* handle, fluid_long_long_t offset, int origin) {
+    return fseeko(static_cast<SoundfontFile*>(handle)->file, offset, origin) == 0 ? FLUID_OK : FLUID_FAILED;
+}
+fluid_long_long_t TellSoundfont(void* handle) { return ftello(static_cast<SoundfontFile*>(handle)->file); }
+int CloseSoundfont(void* handle) {
+    auto* sf = static_cast<SoundfontFile*>(handle);
+    const int result = std::fclose(sf->file) == 0 ? FLUID_OK : FLUID_FAILED;
+    delete sf;
+    return result;
+}
+
+// FluidSynth, made and given its soundfont on a thread of its own, so the game
+// starts while a big soundfont loads. Only the samples of the instruments the
+// song selects are read, on that thread too; until they are in, the synthesiser
+// is not ready and the stream waits, so the song starts from its beginning.
 class FluidSynth : public MidiSynth {
 public:
-    explicit FluidSynth(int sampleRate) {
-        settings_ = new_fluid_settings();
-        if (!settings_) return;
-        fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-        // The default chorus and reverb wash the song out; keep a little room only.
-        fluid_settings_setint(settings_, "synth.chorus.active", 0);
-        fluid_settings_setnum(settings_, "synth.reverb.room-size", 0.3);
-        fluid_settings_setnum(settings_, "synth.reverb.level", 0.3);
-        fluid_settings_setnum(settings_, "synth.gain", 0.5);
-        synth_ = new_fluid_synth(settings_);
-    }
+    FluidSynth(int sampleRate, std::vector<std::string> candidates)
+        : loader_([this, sampleRate, candidates = std::move(candidates)] { load(sampleRate, candidates); }) {}
     ~FluidSynth() override {
+        givenUp_ = true;
+        loader_.join();
         if (synth_) delete_fluid_synth(synth_);
         if (settings_) delete_fluid_settings(settings_);
     }
     FluidSynth(const FluidSynth&) = delete;
     FluidSynth& operator=(const FluidSynth&) = delete;
 
-    bool loadSoundfont(const char* path) {
-        return synth_ && LooksLikeSoundfont(path) && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED;
-    }
+    bool ready() const override { return ready_.load(std::memory_order_acquire); }
 
-    bool loadChosenSoundfont() {
-        if (chosenSoundfont.empty()) {
-            for (const char* path : SoundfontPaths)
-                if (loadSoundfont(path)) return true;
-            return false;
+    void prepare(const std::vector<uint32_t>& programMessages) override {
+        {
+            std::lock_guard<std::mutex> guard(pendingLock_);
+            if (!loaded_) {
+                pending_.insert(pending_.end(), programMessages.begin(), programMessages.end());
+                return;
+            }
         }
-        if (loadSoundfont(chosenSoundfont.c_str())) return true;
-        // Said once: the music is off for the whole run.
-        if (!chosenSoundfontFailed)
-            std::fprintf(stderr, "zorvex: cannot load the soundfont %s; playing without music\n",
-                         chosenSoundfont.c_str());
-        chosenSoundfontFailed = true;
-        return false;
+        if (!ready()) return;   // the soundfont would not load
+        LoadOnThisThreadOnly();
+        holdInstruments(programMessages);
     }
 
     void shortMessage(uint32_t message) override {
@@ -87,7 +140,9 @@ public:
         }
     }
 
-    void silence() override { fluid_synth_all_sounds_off(synth_, -1); }
+    void silence() override {
+        if (ready()) fluid_synth_all_sounds_off(synth_, -1);
+    }
 
     void render(float* mix, int frames) override {
         rendered_.resize(static_cast<size_t>(frames) * 2);
@@ -96,9 +151,86 @@ public:
     }
 
 private:
+    void load(int sampleRate, const std::vector<std::string>& candidates) {
+        LoadOnThisThreadOnly();
+        loadGivenUp = &givenUp_;
+        const bool loaded = makeSynth(sampleRate) && loadSoundfont(candidates);
+        std::vector<uint32_t> programs;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> guard(pendingLock_);
+                if (pending_.empty()) {
+                    // From here on prepare() selects instruments itself.
+                    loaded_ = true;
+                    ready_.store(loaded, std::memory_order_release);
+                    return;
+                }
+                programs.swap(pending_);
+                pending_.clear();
+            }
+            if (loaded) holdInstruments(programs);
+        }
+    }
+
+    bool makeSynth(int sampleRate) {
+        settings_ = new_fluid_settings();
+        if (!settings_) return false;
+        fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(settings_, "synth.midi-channels", SynthChannels);
+        // The default chorus and reverb wash the song out; keep a little room only.
+        fluid_settings_setint(settings_, "synth.chorus.active", 0);
+        fluid_settings_setnum(settings_, "synth.reverb.room-size", 0.3);
+        fluid_settings_setnum(settings_, "synth.reverb.level", 0.3);
+        fluid_settings_setnum(settings_, "synth.gain", 0.5);
+        synth_ = new_fluid_synth(settings_);
+        if (!synth_) return false;
+        fluid_sfloader_t* loader = new_fluid_defsfloader(settings_);
+        if (!loader) return false;
+        fluid_sfloader_set_callbacks(loader, OpenSoundfont, ReadSoundfont, SeekSoundfont, TellSoundfont,
+                                     CloseSoundfont);
+        fluid_synth_add_sfloader(synth_, loader);
+        return true;
+    }
+
+    bool loadSoundfont(const std::vector<std::string>& candidates) {
+        for (const std::string& path : candidates) {
+            if (givenUp_) return false;
+            soundfont_ = fluid_synth_sfload(synth_, path.c_str(), 1);
+            if (soundfont_ != FLUID_FAILED) return true;
+        }
+        if (!chosenSoundfont.empty() && !givenUp_) SayChosenSoundfontFailed();
+        return false;
+    }
+
+    // Selects each instrument the messages choose on a channel of its own, so its
+    // samples are read now and the song's program changes find them in memory.
+    void holdInstruments(const std::vector<uint32_t>& messages) {
+        for (uint32_t message : messages) {
+            const int channel = message & 0x0F, first = message >> 8 & 0x7F, second = message >> 16 & 0x7F;
+            if ((message & 0xF0) == 0xB0 && first == 0) bank_[channel] = second;
+            if ((message & 0xF0) != 0xC0) continue;
+            const int bank = channel == PercussionChannel ? PercussionBank : bank_[channel];
+            const std::pair<int, int> instrument{bank, first};
+            if (held_.count(instrument) || SongChannels + static_cast<int>(held_.size()) == SynthChannels) continue;
+            const int holder = SongChannels + static_cast<int>(held_.size());
+            held_[instrument] = holder;
+            fluid_synth_program_select(synth_, holder, soundfont_, bank, first);
+        }
+    }
+
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
+    int soundfont_ = FLUID_FAILED;
     std::vector<float> rendered_;
+    std::atomic<bool> givenUp_{false};
+    std::atomic<bool> ready_{false};
+    std::mutex pendingLock_;
+    bool loaded_ = false;             // the loader is done; under pendingLock_
+    std::vector<uint32_t> pending_;   // program messages for the loader; under pendingLock_
+    int bank_[SongChannels] = {};
+    std::map<std::pair<int, int>, int> held_;   // bank and program: the channel holding it
+    std::thread loader_;              // last, so it starts with everything above in place
 };
 }  // namespace
 
@@ -107,9 +239,19 @@ void ChooseSoundfont(const std::string& path) {
     chosenSoundfontFailed = false;
 }
 
+void WatchSoundfontReads(void (*beforeRead)()) { beforeSoundfontRead = beforeRead; }
+
 std::unique_ptr<MidiSynth> MakeFluidSynth(int sampleRate) {
     RelaySynthComplaintsOnce();
-    auto synth = std::make_unique<FluidSynth>(sampleRate);
-    if (!synth->loadChosenSoundfont()) return nullptr;
-    return synth;
+    std::vector<std::string> candidates;
+    if (chosenSoundfont.empty()) {
+        for (const char* path : SoundfontPaths)
+            if (LooksLikeSoundfont(path)) candidates.emplace_back(path);
+    } else if (LooksLikeSoundfont(chosenSoundfont.c_str())) {
+        candidates.push_back(chosenSoundfont);
+    } else {
+        SayChosenSoundfontFailed();
+    }
+    if (candidates.empty()) return nullptr;
+    return std::make_unique<FluidSynth>(sampleRate, std::move(candidates));
 }

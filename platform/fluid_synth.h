@@ -10,5 +10,11 @@
 void ChooseSoundfont(const std::string& path);
 
 // FluidSynth with the chosen soundfont, rendering at `sampleRate`; null when
-// there is no soundfont or it cannot be loaded.
+// there is no soundfont. The soundfont loads on a thread of its own: the synthesiser
+// is ready once it and the instruments the stream prepared are in (a soundfont that
+// fails to load leaves it silent, a chosen one named on stderr).
 std::unique_ptr<MidiSynth> MakeFluidSynth(int sampleRate);
+
+// Calls `beforeRead` (null: nothing) before each read from a soundfont file, on the
+// thread reading; tests slow a load down with it.
+void WatchSoundfontReads(void (*beforeRead)());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/classic_look.h"
+#include "platform/drop_list_layout.h"
 #include "platform/sdl_window.h"
 #include "platform/window.h"
 #include "resources/builtin_pictures.h"
@@ -687,14 +688,16 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
     const float s = m.scale;
     const ImGuiIO& io = ImGui::GetIO();
     const int count = static_cast<int>(control.items.size());
-    const float listSpace = py(layout.height) - m.fieldHeight;
-    const int rows = std::clamp(static_cast<int>((listSpace - 2 * s) / m.itemHeight), 1, std::max(count, 1));
-    const bool scrolls = count > rows;
+    const float unscaledHeight = std::round(static_cast<float>(layout.height) * m.baseY / s / 8);
+    const DropListLayout list =
+        LayDropList(open.clientX + px(layout.x), open.clientY + py(layout.y), px(layout.width), unscaledHeight, count,
+                    {m.fieldHeight / s, m.itemHeight / s, 1, m.scrollWidth / s}, s);
+    const int rows = list.rows;
+    const bool scrolls = list.scrolls;
     open.listTop = std::clamp(open.listTop, 0, std::max(0, count - rows));
 
-    const ImVec2 min(open.clientX + px(layout.x), open.clientY + py(layout.y) + m.fieldHeight);
-    const ImVec2 max(min.x + px(layout.width), min.y + rows * m.itemHeight + 2 * s);
-    const ImVec2 itemsMax(scrolls ? max.x - s - m.scrollWidth : max.x - s, max.y - s);
+    const ImVec2 min(list.left, list.top), max(list.right, list.bottom);
+    const ImVec2 itemsMax(list.itemsRight, max.y - s);
     const bool over = Inside(io.MousePos, min, max);
     const bool click = io.MouseClicked[0];
 

@@ -4,6 +4,7 @@
 
 #include "platform/desktop.h"
 #include "platform/keys.h"
+#include "platform/screenshot.h"
 #include "pages/page_conversion.h"
 #include "resources/builtin_pictures.h"
 
@@ -138,6 +139,11 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
             if (down && !sdlEvent.key.repeat) toggleFullScreen();
             break;
         }
+        // PrintScreen belongs to the window, as Alt does: it saves the page and never plays.
+        if (sym.sym == SDLK_PRINTSCREEN) {
+            if (down && !sdlEvent.key.repeat) screenshotAsked_ = true;
+            break;
+        }
         // A release always passes: it only lets go of a steering key held before Alt went down.
         if (down && IsSystemKeyPress(sym)) break;
         events_.push_back(Event{down ? EventKeyDown : EventKeyUp, VirtualKeyFromSdl(sym.sym, sym.scancode), false});
@@ -195,6 +201,10 @@ void SdlWindow::waitForEvent() {
 }
 
 bool SdlWindow::present(const uint8_t* page, const Rgb* palette) {
+    if (screenshotAsked_) {
+        screenshotAsked_ = false;
+        SaveScreenshot(page, palette);
+    }
     const bool shown = showPage(page, palette);
     clock_.waitForTick();
     return shown;
@@ -203,7 +213,9 @@ bool SdlWindow::present(const uint8_t* page, const Rgb* palette) {
 // Draws what changed on the window surface and sends only those rectangles.
 bool SdlWindow::showPage(const uint8_t* page, const Rgb* palette) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || !presenter_.draw(surface, page, palette, changed_)) return false;
+    const bool limited = limited_;
+    limited_ = false;
+    if (!surface || !presenter_.draw(surface, page, palette, changed_, limited ? &limit_ : nullptr)) return false;
     if (changed_.empty()) return true;
     return SDL_UpdateWindowSurfaceRects(window_, changed_.data(), static_cast<int>(changed_.size())) == 0;
 }

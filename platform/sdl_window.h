@@ -45,6 +45,10 @@ public:
     bool takeEvent(Event& event) override;
     void waitForEvent() override;
     bool present(const uint8_t* page, const Rgb* palette) override;
+    void limitNextPresent(const std::vector<PageArea>& areas) override {
+        limit_ = areas;
+        limited_ = true;
+    }
     bool takeSurfaceLoss() override;
 
     SDL_Window* sdlWindow() const { return window_; }
@@ -68,6 +72,8 @@ private:
     bool ownsRenderer_ = false;   // not when SDL made it to back the window surface
     SurfacePresenter presenter_;
     std::vector<SDL_Rect> changed_;
+    std::vector<PageArea> limit_;   // where the next page can differ, when limited_
+    bool limited_ = false;
     const char* error_ = "";
     std::deque<Event> events_;
     std::unique_ptr<GamepadInput> gamepads_;   // made after SDL starts, gone before it stops
@@ -75,5 +81,6 @@ private:
     bool fullScreen_ = true;
     int windowScale_ = 0;   // the scale asked for the window; 0 fits the desktop
     bool surfacesLost_ = false;
+    bool screenshotAsked_ = false;   // PrintScreen: the next page shown is saved
     TickClock clock_;
 };

@@ -48,7 +48,8 @@ void SurfacePresenter::drawArea(SDL_Surface* target, const uint8_t* page, PageAr
     SDL_BlitScaled(staging_, &from, target, &to);
 }
 
-bool SurfacePresenter::draw(SDL_Surface* target, const uint8_t* page, const Rgb* palette, std::vector<SDL_Rect>& drawn) {
+bool SurfacePresenter::draw(SDL_Surface* target, const uint8_t* page, const Rgb* palette, std::vector<SDL_Rect>& drawn,
+                            const std::vector<PageArea>* within) {
     drawn.clear();
     const bool redraw = prepare(target, palette);
     if (!direct_ && !staging_) return false;
@@ -61,7 +62,7 @@ bool SurfacePresenter::draw(SDL_Surface* target, const uint8_t* page, const Rgb*
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     }
     const SDL_Rect bounds{0, 0, target->w, target->h};
-    for (const PageArea& area : changes_.find(page)) {
+    for (const PageArea& area : within ? changes_.findWithin(page, *within) : changes_.find(page)) {
         SDL_Rect rect;
         drawArea(target, page, area, rect);
         if (SDL_IntersectRect(&rect, &bounds, &rect)) drawn.push_back(rect);

@@ -21,8 +21,10 @@ public:
 
     // Draws `page` through `palette` (256 entries) onto `target`; `drawn` gets
     // the rectangles of `target` that changed, none when the page did not.
-    // False when `target` cannot be drawn on.
-    bool draw(SDL_Surface* target, const uint8_t* page, const Rgb* palette, std::vector<SDL_Rect>& drawn);
+    // With `within`, the page differs from the one drawn last only inside those
+    // areas, and nothing else is compared. False when `target` cannot be drawn on.
+    bool draw(SDL_Surface* target, const uint8_t* page, const Rgb* palette, std::vector<SDL_Rect>& drawn,
+              const std::vector<PageArea>* within = nullptr);
     // The next draw covers the whole surface (after an expose, say, or a dialog).
     void redrawAll() { redrawAll_ = true; }
 

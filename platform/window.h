@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "pages/page.h"
 
@@ -31,6 +32,10 @@ public:
     // Shows a 640 x 480 page of palette indexes through `palette` (256 entries),
     // then waits for the next tick of the steady 60 Hz clock.
     virtual bool present(const uint8_t* page, const Rgb* palette) = 0;
+    // Said before a present when the page differs from the one presented last
+    // only inside `areas` (the display's record of what it drew): the window
+    // need look nowhere else for changes. Not said when anything may have changed.
+    virtual void limitNextPresent(const std::vector<PageArea>& areas) { (void)areas; }
     // True once for each time the platform lost what the game had drawn
     // (a renderer reset, say); the display then restores its surfaces.
     virtual bool takeSurfaceLoss() = 0;

@@ -42,10 +42,11 @@ void CrawlerStep(Bug& bug, int col, int row) {
         bug.dy = 0;
         return;
     }
+    // One turn for each heading, in the order the bugs' rules list them; two of them happen to lead up.
     if (d == Right && NeighbourHolds(col, row, Down, IsFilled) && RandomInRange(0, 3) != 1)
         d = Down;
     else if (d == Right && NeighbourHolds(col, row, Up, IsFilled))
-        d = Up;
+        d = Up;   // NOLINT(bugprone-branch-clone)
     else if (d == Down && NeighbourHolds(col, row, Left, IsFilled))
         d = Left;
     else if (d == Left && NeighbourHolds(col, row, Up, IsFilled) && RandomInRange(0, 4) != 1)

@@ -44,6 +44,8 @@ void ShowMenuScreen() {
     if (!appFlags.musicPlaying) RestartMusic();
 }
 
+void LeaveMenuScreen() { appFlags.menuShown = 0; }
+
 void RespawnMenuBall(int slot) {
     MenuBall& ball = menuBalls[slot];
     ball.x = RandomInRange(0, LowestBallX);

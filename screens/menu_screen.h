@@ -23,6 +23,8 @@ extern SurfaceHandle menuSurface;   // the menu picture, colour key 0
 
 // Builds the menu afresh: new balls, the menu palette, the menu surface; starts the music.
 void ShowMenuScreen();
+// The menu gives the screen over to a game or its Training Options.
+void LeaveMenuScreen();
 // One frame of the menu, ending with the flip.
 void MenuFrame();
 // Sends a new ball in from above the screen in slot i.

@@ -1,10 +1,11 @@
 #include "screens/picture_assets.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "core/fatal_exit.h"
 #include "gfx/dib_image.h"
+#include "platform/data_folder.h"
 #include "screens/game_screen.h"
 
 std::unique_ptr<DibImage> menuImage;
@@ -18,9 +19,10 @@ std::string LevelPictureName(int pictureNumber) { return "zorvex.p" + std::to_st
 // Reads a picture the game cuts a width x height rectangle from its top left;
 // says on stderr what is wrong with the file when it cannot serve.
 std::unique_ptr<DibImage> ReadPicture(const std::string& fileName, int width, int height) {
-    auto image = std::make_unique<DibImage>(fileName.c_str());
+    auto image = std::make_unique<DibImage>(DataFilePath(fileName).c_str());
     if (!image->isLoaded()) {
-        std::fprintf(stderr, "zorvex: picture file %s %s\n", fileName.c_str(), image->fault());
+        std::fprintf(stderr, "zorvex: picture file %s %s%s\n", fileName.c_str(), image->fault(),
+                     WhereDataFileWasLookedFor(fileName).c_str());
         return nullptr;
     }
     if (image->width() < width || image->height() < height) {
@@ -53,7 +55,7 @@ bool StartDisplay() {
 bool LoadLevelPicture(int pictureNumber) {
     if (pictureNumber < 0 || pictureNumber >= LevelPictureCount) return false;
     const auto image = ReadPicture(LevelPictureName(pictureNumber), LevelPictureWidth, LevelPictureHeight);
-    if (!image) std::exit(1);   // the file went bad while the game ran; the message is out
+    if (!image) ExitFatally(nullptr);   // the file went bad while the game ran; ReadPicture said how
     levelPicture = pictureNumber;
     displayDevice->loadImage(pictureSurface, Point{0, 0}, *image, Rect{0, 0, LevelPictureWidth, LevelPictureHeight});
     return true;

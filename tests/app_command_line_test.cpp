@@ -34,6 +34,9 @@ TEST(CommandLine, TakesEveryOptionOfTheTable) {
         {{}, false, false, true, 0, "", "", ""},
         {{"--help"}, true, false, true, 0, "", "", ""},
         {{"--version"}, false, true, true, 0, "", "", ""},
+        {{"-h"}, true, false, true, 0, "", "", ""},
+        {{"-V"}, false, true, true, 0, "", "", ""},
+        {{"-v"}, false, true, true, 0, "", "", ""},
         {{"--window"}, false, false, false, 0, "", "", ""},
         {{"--window", "--fullscreen"}, false, false, true, 0, "", "", ""},
         {{"--fullscreen", "--window", "--scale", "3"}, false, false, false, 3, "", "", ""},
@@ -102,7 +105,8 @@ struct ManualPage {
 ManualPage ReadManualPage() {
     std::ifstream file(ZORVEX_SOURCE_DIR "/install/zorvex.6");
     ManualPage page;
-    const std::regex entry(R"re(^\.BI? \\-\\-([a-z]+)(?: " ([A-Z]+)")?$)re");
+    // ".BI \-\-scale " N"", or ".BR \-h ", " \-\-help" where a short form comes first.
+    const std::regex entry(R"re(^\.B[IR]? (?:.*" )?\\-\\-((?:[a-z]|\\-)+)(?: " ([A-Z]+)")?$)re");
     std::string line, section, option;
     std::smatch match;
     while (std::getline(file, line)) {
@@ -110,7 +114,8 @@ ManualPage ReadManualPage() {
         if (line.starts_with(".SH ")) section = line.substr(4);
         if (section != "OPTIONS") continue;
         if (std::regex_match(line, match, entry)) {
-            option = "--" + match[1].str() + (match[2].matched ? " " + match[2].str() : "");
+            const std::string name = std::regex_replace(match[1].str(), std::regex(R"(\\-)"), "-");
+            option = "--" + name + (match[2].matched ? " " + match[2].str() : "");
         } else if (!option.empty()) {
             // The summary, its roff escapes undone; more sentences may follow it.
             std::string summary = std::regex_replace(line, std::regex(R"(\\-)"), "-");
@@ -132,7 +137,7 @@ TEST(CommandLine, HelpAndManualPageAgreeWithTheTable) {
 
     std::istringstream help(UsageText());
     std::map<std::string, std::string> listed;
-    const std::regex entry(R"(^  (--[a-z]+(?: [A-Z]+)?)  +(\S.*)$)");
+    const std::regex entry(R"(^  (--[a-z-]+(?: [A-Z]+)?)  +(\S.*)$)");
     std::smatch match;
     for (std::string line; std::getline(help, line);)
         if (std::regex_match(line, match, entry)) listed[match[1]] = match[2];

@@ -200,6 +200,39 @@ TEST(AssetPictures, WordsOfOneBoardStandOnOneLine) {
     }
 }
 
+// The screen columns that a piece inks when it is drawn at x.
+std::pair<int, int> InkColumns(const Bitmap& sheet, const Rect& r, int x) {
+    int first = -1, last = -1;
+    for (int sx = r.left; sx < r.right; ++sx)
+        for (int sy = r.top; sy < r.bottom; ++sy)
+            if (sheet.at(sx, sy)) {
+                if (first < 0) first = x + sx - r.left;
+                last = x + sx - r.left;
+            }
+    return {first, last};
+}
+
+TEST(AssetPictures, TheTrainingStarStandsAsFarFromEitherWord) {
+    Bitmap sheet = Load(20);
+    ASSERT_EQ(sheet.error, "");
+    const Rect training{196, 129, 319, 166}, star{320, 128, 341, 165};
+    struct Case {
+        const char* board;
+        int trainingX, starX;
+        Rect after;
+        int afterX;
+    };
+    // Where the game draws the pieces of the two boards with a word after the star.
+    const Case cases[] = {{"training over", 197, 320, {103, 132, 196, 168}, 349},
+                          {"training complete", 150, 273, {97, 94, 285, 131}, 303}};
+    for (const Case& c : cases) {
+        int before = InkColumns(sheet, star, c.starX).first - InkColumns(sheet, training, c.trainingX).second;
+        int after = InkColumns(sheet, c.after, c.afterX).first - InkColumns(sheet, star, c.starX).second;
+        EXPECT_GE(before, 4) << c.board;
+        EXPECT_NEAR(before, after, 2) << c.board << ": the gap before the star against the gap after it";
+    }
+}
+
 TEST(AssetPictures, KeyedSpritesAreTransparentAroundTheirShapes) {
     Bitmap sheet = Load(20);
     ASSERT_EQ(sheet.error, "");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "tests/asset_readers.h"
 
@@ -132,6 +133,52 @@ TEST(AssetSong, SectionsChangeInDensityAndTheOpeningIsNotSparse) {
     size_t partsComingAndGoing = 0;
     for (const auto& [channel, phrases] : phrasesPerChannel) partsComingAndGoing += phrases.size() < notesPerPhrase.size();
     EXPECT_GE(partsComingAndGoing, 2u) << "every part plays all the way through";
+}
+
+// The tune's notes (channel, pitch, offset within its phrase) of one phrase.
+std::set<std::tuple<int, int, uint64_t>> PhraseNotes(const Playthrough& p, uint64_t phraseTicks, size_t phrase, int channel) {
+    std::set<std::tuple<int, int, uint64_t>> notes;
+    for (const auto& n : p.notes)
+        if (n.channel == channel && n.tick / phraseTicks == phrase) notes.insert({n.channel, n.pitch, n.tick % phraseTicks});
+    return notes;
+}
+
+TEST(AssetSong, TheHookReturnsVariedOverARealCounterMelody) {
+    Mids m = ParseMids(ReadBytes(DataPath(1)));
+    ASSERT_EQ(m.error, "");
+    Playthrough p = Play(m);
+    const uint64_t phrase = 8 * 4 * m.timeDivision;
+    const int lead = p.notes.front().channel;   // the hook opens the song
+    auto opening = PhraseNotes(p, phrase, 0, lead);
+    ASSERT_GE(opening.size(), 20u);
+    // Every phrase that brings the hook back (most of its notes in place) changes some of them.
+    int returns = 0;
+    for (size_t k = 1; k < p.ticks / phrase; ++k) {
+        auto again = PhraseNotes(p, phrase, k, lead);
+        size_t kept = 0;
+        for (const auto& n : again) kept += opening.count(n);
+        if (kept * 3 < opening.size()) continue;   // another tune
+        ++returns;
+        size_t changed = (opening.size() - kept) + (again.size() - kept);
+        EXPECT_GE(changed * 10, opening.size()) << "phrase " << k + 1 << " repeats the hook note for note";
+    }
+    EXPECT_GE(returns, 2) << "the hook never comes back";
+    // Another melodic voice plays along somewhere, and not in octaves with the lead.
+    std::map<uint64_t, std::set<int>> leadAt;
+    for (const auto& n : p.notes)
+        if (n.channel == lead) leadAt[n.tick].insert(n.pitch % 12);
+    std::map<int, std::pair<int, int>> doubledPerChannel;   // channel -> (notes with the lead's pitch class, notes)
+    for (const auto& n : p.notes) {
+        if (n.channel == lead || n.channel == 9 || !leadAt.count(n.tick)) continue;
+        auto& [doubled, all] = doubledPerChannel[n.channel];
+        doubled += leadAt[n.tick].count(n.pitch % 12) > 0;
+        ++all;
+    }
+    for (const auto& [channel, counts] : doubledPerChannel) {
+        if (counts.second > 40) {
+            EXPECT_LT(counts.first * 2, counts.second) << "channel " << channel << " only doubles the lead";
+        }
+    }
 }
 
 }  // namespace

@@ -109,4 +109,76 @@ TEST(AssetVisibility, ArrowsAndBugsStandOutOnEveryTile) {
         }
 }
 
+// The silhouette's edge: drawn pixels beside a transparent one or the sprite's border.
+bool OnOutline(const Ground& sheet, int column, int x, int y) {
+    auto transparent = [&](int nx, int ny) {
+        return nx < 0 || ny < 0 || nx >= Cell || ny >= Cell || !sheet.bitmap.at(Cell * column + nx, ny);
+    };
+    return sheet.bitmap.at(Cell * column + x, y) &&
+           (transparent(x - 1, y) || transparent(x + 1, y) || transparent(x, y - 1) || transparent(x, y + 1));
+}
+
+TEST(AssetVisibility, EveryBugOutlinePixelStandsOutWhereverTheBugWalksOnClaimedLand) {
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    const Sprite bugs[] = {{"crawler", 9}, {"wanderer", 10}, {"runner", 11}};
+    for (const Sprite& bug : bugs)
+        for (int set = 0; set < 6; ++set)
+            for (int filled = 0; filled < 2; ++filled) {
+                int tileLeft = 324 - 24 * set + Cell * filled;
+                // A bug crosses claimed land 2 pixels a frame, along a row or a column.
+                for (int shift = 0; shift < Cell; shift += 2)
+                    for (int vertical = 0; vertical < 2; ++vertical) {
+                        int lost = 0, outline = 0;
+                        for (int y = 0; y < Cell; ++y)
+                            for (int x = 0; x < Cell; ++x) {
+                                if (!OnOutline(sheet, bug.column, x, y)) continue;
+                                ++outline;
+                                int gx = (x + (vertical ? 0 : shift)) % Cell, gy = (y + (vertical ? shift : 0)) % Cell;
+                                const Lab& ground = sheet.lab[sheet.bitmap.at(tileLeft + gx, gy)];
+                                lost += DeltaE(sheet.lab[sheet.bitmap.at(Cell * bug.column + x, y)], ground) < ClearDifference;
+                            }
+                        EXPECT_GT(outline, 12) << bug.name;
+                        EXPECT_EQ(lost, 0) << bug.name << " on the " << (filled ? "Filled" : "Interior") << " tile of set " << set
+                                           << ", shifted " << shift << (vertical ? " down" : " right") << ": " << lost
+                                           << " outline pixels blend in";
+                    }
+            }
+}
+
+// A tile laid edge to edge with itself: the mean colour difference across its
+// edges, and the largest mean difference across any line of pixels inside it.
+struct Seams {
+    double across = 0, inside = 0;
+};
+Seams MeasureSeams(const Ground& sheet, int left) {
+    Seams seams;
+    for (int vertical = 0; vertical < 2; ++vertical)
+        for (int line = 0; line < Cell; ++line) {
+            double sum = 0;
+            for (int along = 0; along < Cell; ++along) {
+                int x = vertical ? along : line, y = vertical ? line : along;
+                int nx = vertical ? x : (x + 1) % Cell, ny = vertical ? (y + 1) % Cell : y;
+                sum += DeltaE(sheet.lab[sheet.bitmap.at(left + x, y)], sheet.lab[sheet.bitmap.at(left + nx, ny)]);
+            }
+            double mean = sum / Cell;
+            if (line == Cell - 1) seams.across = std::max(seams.across, mean);
+            else seams.inside = std::max(seams.inside, mean);
+        }
+    return seams;
+}
+
+TEST(AssetVisibility, ClaimedLandTilesWithoutASeam) {
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    Seams filled = MeasureSeams(sheet, 324 + Cell);
+    EXPECT_GT(filled.across, 1.2 * filled.inside) << "the measure must see the bevel of a Filled tile as a seam";
+    for (int set = 0; set < 6; ++set) {
+        Seams interior = MeasureSeams(sheet, 324 - 24 * set);
+        EXPECT_LE(interior.across, 1.1 * interior.inside)
+            << "the Interior tile of set " << set << " shows its edges: " << interior.across << " across against "
+            << interior.inside << " inside";
+    }
+}
+
 }  // namespace

@@ -143,6 +143,8 @@ public:
         uint64_t frames = 0;
         int held = 0;
         int silenced = 0;
+        bool ready = true;
+        std::vector<uint32_t> prepared;   // every program message handed to prepare
     };
     explicit RecordingSynth(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     void shortMessage(uint32_t message) override {
@@ -157,6 +159,10 @@ public:
     void render(float* mix, int frames) override {
         for (int i = 0; i < frames * 2; ++i) mix[i] += log_->held ? 0.25f : 0.0f;
         log_->frames += static_cast<uint64_t>(frames);
+    }
+    bool ready() const override { return log_->ready; }
+    void prepare(const std::vector<uint32_t>& messages) override {
+        log_->prepared.insert(log_->prepared.end(), messages.begin(), messages.end());
     }
 
 private:

@@ -18,13 +18,11 @@ void ResetProgramRecords() {
 
 GameHarness::GameHarness() {
     ResetProgramRecords();
-    gameWindow = &window;
     running_ = StartUp();
 }
 
 GameHarness::~GameHarness() {
     if (running_) Shutdown();
-    gameWindow = nullptr;
 }
 
 void GameHarness::deliver(Event event) {
@@ -58,6 +56,20 @@ void GameHarness::startCampaign() {
     runFrames(1);
 }
 
+void GameHarness::startQuietPlay() {
+    startCampaign();
+    tap(VkOther);   // lets play start without steering
+    runToCellTick();
+    ResetPlayfield();
+    gameState.bugCount = 0;
+    gameState.ballCount = 1;
+    PutBall(0, 40, 25, 1, 1);
+    PutArrow(20, 0);
+    gameState.score = gameState.shownScore = 500;
+    gameState.decayTicks = 30;
+    gameState.lifeMeter = 50;
+}
+
 void GameHarness::startTraining(int ballsChoice, int bugsChoice, int clearBlocksChoice) {
     const TrainingAnswer answer{true, ballsChoice, bugsChoice, clearBlocksChoice};
     scriptedDialogs.training.push_back(answer);
@@ -74,4 +86,18 @@ void PutArrow(int col, int row) {
 
 void PutBall(int slot, int col, int row, int dx, int dy) {
     balls[slot] = Ball{CellLeft(col), CellTop(row), dx, dy, 0};
+}
+
+void PlaceForTheNextTick() {
+    for (int i = 0; i < gameState.ballCount; ++i) {
+        balls[i].x -= 2 * balls[i].dx;
+        balls[i].y -= 2 * balls[i].dy;
+    }
+    for (int i = 0; i < gameState.bugCount; ++i) {
+        bugs[i].x -= 2 * bugs[i].dx;
+        bugs[i].y -= 2 * bugs[i].dy;
+    }
+    arrow.x -= 2 * arrow.dx;
+    arrow.y -= 2 * arrow.dy;
+    gameState.stepFrame = 5;
 }

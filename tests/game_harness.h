@@ -2,7 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "app/devices.h"
 #include "app/replay_window.h"
+#include "platform/headless_dialog_host.h"
 #include "platform/keys.h"
 #include "tests/scratch_directory.h"
 
@@ -35,6 +37,11 @@ public:
 
     // Menu key 1: a campaign at level 1, waiting for its first key.
     void startCampaign();
+    // Level 1 in play, past its first cell tick, on a board with only the frame
+    // claimed: the arrow standing on the frame at (20, 0), one ball far off at
+    // (40, 25) going down-right, no bug; score 500 (shown), life 50, 30 ticks
+    // before the score decays.
+    void startQuietPlay();
     // Menu key 2 with the Training Options dialog closed with OK on these choices.
     void startTraining(int ballsChoice, int bugsChoice, int clearBlocksChoice);
 
@@ -45,9 +52,11 @@ public:
 
     ScratchDirectory play;
     ReplayWindow window;
+    HeadlessDialogHost dialogs;   // answers from scriptedDialogs
 
 private:
     void deliver(Event event);
+    DevicesInUse devices_{Devices{&window, &dialogs, nullptr}};
     bool running_ = false;
     std::string script_;
 };
@@ -59,3 +68,7 @@ void ResetProgramRecords();
 // Seeding helpers for focused cases; call them between cell ticks (stepFrame 0).
 void PutArrow(int col, int row);
 void PutBall(int slot, int col, int row, int dx, int dy);
+// Puts the step cycle on the frame before a cell tick and sets every mover back
+// by the 2 pixels that frame carries it, so that its tick finds each mover on
+// the cell it stands on now.
+void PlaceForTheNextTick();

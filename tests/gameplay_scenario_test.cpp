@@ -133,19 +133,22 @@ TEST_F(Scenario, TheExitQuestion) {
         {"Y leaves", VkY, false, true},
         {"S keeps the question open", VkS, false, true},
         {"another key closes it at once", VkOther, false, false},
+        {"a direction key keeps it open until the movers move", VkRight, false, true},
+        {"P pauses instead", VkP, false, false},
+        {"Pause pauses instead", VkPause, false, false},
         {"movement closes it for good", VkRight, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameHarness game;
-        game.startCampaign();
-        game.tap(VkEscape);
-        game.runFrames(1);
+        GameHarness fresh;   // a game of its own for each case
+        fresh.startCampaign();
+        fresh.tap(VkEscape);
+        fresh.runFrames(1);
         ASSERT_EQ(phaseState.phase, PhaseExitQuestion);
-        if (c.answer != VkY) game.tap(c.answer);
-        if (c.moveFirst) game.runFrames(1);
-        game.tap(VkY);
-        game.runFrames(1);
+        if (c.answer != VkY) fresh.tap(c.answer);
+        if (c.moveFirst) fresh.runFrames(1);
+        fresh.tap(VkY);
+        fresh.runFrames(1);
         EXPECT_EQ(appFlags.inGame, c.leaves ? 0 : 1);
     }
 }
@@ -190,26 +193,26 @@ TEST_F(Scenario, GameOverEndsTheGameAndAsksForANameOnlyForAGoodCampaignScore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameHarness game;
+        GameHarness fresh;   // a game of its own for each case
         highScoreTable.entries[9].finalScore = 300;
         scriptedDialogs.names.push_back("Ace");
         if (c.level) {
-            game.startCampaign();
+            fresh.startCampaign();
         } else {
-            game.startTraining(0, 0, 3);
+            fresh.startTraining(0, 0, 3);
         }
         ASSERT_EQ(appFlags.inGame, 1);
         gameState.bugCount = 0;
         gameState.lifeMeter = c.life;
         BallOntoTheArrow();
         gameState.score = 300 + 50 + c.scoreAboveTenth;   // the hit takes 50
-        game.tap(VkOther);
-        game.runToCellTick();
+        fresh.tap(VkOther);
+        fresh.runToCellTick();
         ASSERT_EQ(phaseState.phase, PhaseGameOver);
         EXPECT_EQ(gameState.lifeMeter, c.level ? 0u : 99u);
-        game.runFrames(c.frames - 2);
+        fresh.runFrames(c.frames - 2);
         EXPECT_EQ(appFlags.inGame, 1);
-        game.runFrames(1);
+        fresh.runFrames(1);
         EXPECT_EQ(appFlags.inGame, 0);
         EXPECT_EQ(scriptedDialogs.names.empty(), c.asked);
         EXPECT_EQ(highScoreTable.entries[0].playerName == "Ace", c.asked);

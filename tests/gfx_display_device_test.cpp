@@ -157,7 +157,7 @@ TEST_F(Display, ColourKeyFlagsOutliveTheSurfaces) {
     Fill(display, 0, 9);
     display.blitToBack(Point{0, 0}, reused, Rect{0, 0, 4, 3});
     EXPECT_EQ(display.view(0).at(0, 0), 9) << "the new surface is copied keyed";
-    EXPECT_TRUE(display.clearColourKeyFlag(reused));
+    display.clearColourKeyFlag(reused);
     display.blitToBack(Point{0, 0}, reused, Rect{0, 0, 4, 3});
     EXPECT_EQ(display.view(0).at(0, 0), 0) << "copied opaque once the flag is cleared";
 }

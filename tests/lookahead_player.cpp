@@ -159,14 +159,14 @@ double LookAheadPlayer::lookAhead(const Plan& plan) {
     const RuleWatcher watcher = std::exchange(ruleWatcher, nullptr);
     const int open = CountCells(Empty);
     const unsigned life = gameState.lifeMeter;
-    const std::vector<int> keys = KeysOf(plan);
-    for (int key : keys) {
+    const std::vector<int> planKeys = KeysOf(plan);
+    for (int key : planKeys) {
         const Steering held = SteeringOf(key);
         for (int f = 0; f < 6 && !gameState.playStopped; ++f) MotionStep(held);
     }
     const bool complete = phaseState.phase == PhaseLevelComplete;
     const int lost = std::abs(int(life) - int(gameState.lifeMeter));   // training's meter counts damage up
-    const double value = complete ? 1e6 : double(open - CountCells(Empty) - 40 * lost) / double(keys.size());
+    const double value = complete ? 1e6 : double(open - CountCells(Empty) - 40 * lost) / double(planKeys.size());
     before.restore();
     ruleWatcher = watcher;
     return value;

@@ -108,6 +108,27 @@ TEST_F(MidiStreamTest, NothingPlaysBeforeRestartAndTheSynthesiserGetsOnlyShortMe
     EXPECT_EQ(doneBuffers.size(), 1u);
 }
 
+TEST_F(MidiStreamTest, ASynthesiserNotReadyHoldsTheSongAtItsStartAndIsToldItsProgramsFirst) {
+    const uint32_t program = MidiEventWord(MidiEventShortMessage, 0xC3 | 41 << 8);
+    const uint32_t bank = MidiEventWord(MidiEventShortMessage, 0xB3 | 0 << 8 | 1 << 16);
+    const uint32_t volume = MidiEventWord(MidiEventShortMessage, 0xB3 | 7 << 8 | 100 << 16);
+    ASSERT_TRUE(openStream->queue(Buffer({{0, bank}, {0, volume}, {0, program}, {10, NoteOn(3, 60, 90)}})));
+    ASSERT_TRUE(openStream->queue(
+        Buffer({{0, MidiEventLong | MidiEventWord(MidiEventShortMessage, 4), {0xC0, 5, 0, 0}},
+                {5, MidiEventWord(MidiEventShortMessage, 0xC9 | 7 << 8)}})));
+    log->ready = false;
+    ASSERT_TRUE(openStream->restart());
+    EXPECT_EQ(log->prepared, (std::vector<uint32_t>{bank & 0xFFFFFF, program & 0xFFFFFF, 0xC9 | 7 << 8}))
+        << "bank selects and program changes in order, nothing else";
+    Play(50000);
+    EXPECT_TRUE(log->heard.empty());
+    EXPECT_EQ(log->frames, 0u) << "nothing renders before the synthesiser is ready";
+    log->ready = true;
+    Play(20000);
+    EXPECT_EQ(FramesOf(NoteOn(3, 60, 90) & 0xFFFFFF), std::vector<uint64_t>{2296})
+        << "the song starts from its first tick once the synthesiser is ready";
+}
+
 TEST_F(MidiStreamTest, ABufferQueuedAgainWhenDoneLoopsWithoutAGap) {
     // 100 ticks at 96 per half second: 22968.75 frames a round.
     MidiBuffer* buffer = Buffer({{0, NoteOn(0, 60, 1)}, {100, NoteOff(0, 60)}});

@@ -2,6 +2,7 @@
 // voices are numbered and refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -38,17 +39,32 @@ double AmplitudeAt(const std::vector<float>& samples, double frequency, double r
 double Decibels(double ratio) { return 20 * std::log10(ratio); }
 
 TEST(Resample, EffectsReachTheOutputRateWithoutImagesAboveTheirHalfRate) {
-    // A tone at f sampled at 22,050 Hz, made 44,100 Hz, has its image at 22,050 - f.
-    struct Case { double frequency, maxImageDb; };
-    const Case cases[] = {{200, -80}, {1000, -80}, {4000, -80}, {7000, -80}, {8500, -60}};
+    // A tone at f sampled at rate r, brought to 44,100 Hz, has its first image at r - f.
+    // 22,050 Hz is doubled by the half-band filter, other rates take the general one.
+    struct Case { unsigned rate; double frequency, maxImageDb; };
+    const Case cases[] = {{22050, 200, -80},  {22050, 1000, -80}, {22050, 4000, -80}, {22050, 7000, -80},
+                          {22050, 8500, -60}, {16000, 1000, -80}, {16000, 5000, -80}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.frequency << " Hz");
-        const std::vector<float> out = Resample(Tone(c.frequency, 22050, 22050, 10000), 22050, OutputRate);
+        SCOPED_TRACE(testing::Message() << c.frequency << " Hz at " << c.rate << " Hz");
+        const std::vector<float> out = Resample(Tone(c.frequency, c.rate, c.rate, 10000), c.rate, OutputRate);
         ASSERT_EQ(out.size(), 44100u);
         const double tone = AmplitudeAt(out, c.frequency, OutputRate);
         EXPECT_NEAR(Decibels(tone / 10000), 0, 0.1) << "the tone keeps its level";
-        EXPECT_LT(Decibels(AmplitudeAt(out, 22050 - c.frequency, OutputRate) / tone), c.maxImageDb);
+        EXPECT_LT(Decibels(AmplitudeAt(out, c.rate - c.frequency, OutputRate) / tone), c.maxImageDb);
     }
+}
+
+TEST(Resample, DoublingKeepsEveryInputSampleAndHoldsTheEnds) {
+    const std::vector<float> in = Tone(3000, 22050, 300, 8000);
+    const std::vector<float> out = Resample(in, 22050, 44100);
+    ASSERT_EQ(out.size(), 600u);
+    for (size_t n = 0; n < in.size(); ++n) ASSERT_EQ(out[2 * n], in[n]) << "sample " << n;
+    std::vector<float> rise(60, 0.0f);
+    std::fill(rise.begin() + 30, rise.end(), 500.0f);
+    const std::vector<float> step = Resample(rise, 22050, 44100);
+    EXPECT_NEAR(step[1], 0, 0.01) << "the first sample held on before the start";
+    EXPECT_NEAR(step.back(), 500, 0.01) << "the last sample held on past the end";
+    EXPECT_NEAR(step[59], 250, 0.01) << "the point halfway up the step is its middle";
 }
 
 TEST(Resample, KeepsASteadyLevelAndTheLengthAtAnyRate) {

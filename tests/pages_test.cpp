@@ -50,6 +50,36 @@ TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
     }
 }
 
+TEST(PageChanges, WithinWhatWasDrawnFindsWhatAWholeComparisonFindsThereAndLooksNowhereElse) {
+    struct Point { int x, y; };
+    struct Case {
+        const char* what;
+        std::vector<PageArea> within;
+        std::vector<Point> inside, outside;
+    };
+    const Case cases[] = {
+        {"nothing drawn", {}, {}, {{5, 5}}},
+        {"drawn but unchanged", {{100, 100, 50, 50}}, {}, {}},
+        {"changes in what was drawn", {{100, 100, 50, 50}}, {{101, 102}, {104, 110}, {149, 149}}, {}},
+        {"a change beside it is not looked at", {{0, 0, 10, 10}}, {{3, 3}}, {{300, 300}, {3, 10}}},
+        {"two far apart", {{0, 0, 20, 20}, {600, 400, 40, 80}}, {{1, 1}, {639, 479}}, {{320, 240}}},
+        {"overlapping drawings", {{10, 10, 30, 30}, {20, 20, 30, 30}}, {{12, 12}, {45, 45}}, {}},
+        {"clipped to the page", {{630, 470, 30, 30}, {-5, -5, 10, 10}}, {{639, 479}, {0, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> page = PatternPage();
+        PageChanges changes, whole;
+        EXPECT_EQ(changes.findWithin(page.data(), c.within).size(), 1u) << "the first page is shown whole";
+        whole.find(page.data());
+        for (const Point& p : c.inside) page[p.y * PageWidth + p.x] ^= 0x40;
+        const std::vector<PageArea> expected = whole.find(page.data());
+        for (const Point& p : c.outside) page[p.y * PageWidth + p.x] ^= 0x40;
+        EXPECT_EQ(changes.findWithin(page.data(), c.within), expected);
+        EXPECT_TRUE(changes.findWithin(page.data(), c.within).empty()) << "what was found is now the page shown";
+    }
+}
+
 TEST(ConvertArea, RepeatsEachPixelByTheScaleAndWritesNothingBesideTheArea) {
     // `misalign` moves the output off a 16-byte boundary, away from the stores that bypass the caches.
     struct Case { int scale; PageArea area; int misalign; };

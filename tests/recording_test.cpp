@@ -38,7 +38,7 @@ protected:
         HeadlessDialogHost dialogs;
         Recording recording(path.c_str(), "test");
         EXPECT_TRUE(recording.good()) << recording.error();
-        EXPECT_EQ(recording.run(window, dialogs), 0);
+        EXPECT_EQ(recording.run(Devices{&window, &dialogs, nullptr}), 0);
         std::stringstream text;
         text << std::ifstream(path).rdbuf();
         return Lines(text.str());
@@ -50,7 +50,7 @@ protected:
         testing::internal::CaptureStdout();
         int status;
         if (viewer) {
-            status = PlayBack(script, *viewer);
+            status = PlayBack(script, Devices{.window = viewer});
         } else {
             ReplayWindow window;
             status = RunReplayScript(script, window);

@@ -54,7 +54,7 @@ class ReplayTool : public testing::Test {
 protected:
     // Writes a script into the play directory and returns its path.
     std::string Script(const std::string& text) {
-        const std::string path = (play.path() / "script.txt").string();
+        std::string path = (play.path() / "script.txt").string();
         std::ofstream(path) << text;
         return path;
     }
@@ -120,9 +120,9 @@ TEST_F(ReplayTool, DialogAnswersAndFocusLoss) {
 }
 
 TEST_F(ReplayTool, AFocusLossAddsNoFrames) {
-    const std::string play = "1 down 1\n10 down Other\n150 print\n";
-    const ReplayRun straight = RunReplay(Script(play));
-    const ReplayRun away = RunReplay(Script(play + "50 activate off\n51 activate on\n"));
+    const std::string events = "1 down 1\n10 down Other\n150 print\n";
+    const ReplayRun straight = RunReplay(Script(events));
+    const ReplayRun away = RunReplay(Script(events + "50 activate off\n51 activate on\n"));
     ASSERT_EQ(straight.status, 0);
     ASSERT_FALSE(straight.lines.empty());
     ASSERT_FALSE(away.lines.empty());

@@ -2,13 +2,18 @@
 // game is switched away from.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/shell.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "doubles/headless_window.h"
 #include "platform/keys.h"
 #include "playfield/playfield.h"
+#include "tests/game_harness.h"
 #include "tests/scratch_directory.h"
+#include "ui/high_score_file.h"
 
 namespace {
 
@@ -67,6 +72,30 @@ TEST_F(MainLoop, ACloseRequestEndsTheLoopBeforeAnotherFrame) {
     EXPECT_FALSE(RunOnePass());
     EXPECT_EQ(Frames(), 1);
     StartUp();   // TearDown shuts down once more
+}
+
+}  // namespace
+
+namespace {
+
+// A level picture that goes bad while the game runs ends the program with
+// status 1, and the shutdown runs on the way out: a score still waiting for
+// its save (one an earlier save could not write) is saved.
+TEST(FatalExit, APictureGoneBadInPlayEndsTheProgramAfterItsShutdown) {
+    GTEST_FLAG_SET(death_test_style, "fast");   // the child sees the directory made here
+    const ScratchDirectory outer;
+    const std::filesystem::path where = outer.path();
+    EXPECT_EXIT(
+        {
+            GameHarness game;
+            std::filesystem::current_path(where);
+            unsavedHighScores.push_back(HighScoreEntry{"Waiting", 500});
+            std::filesystem::remove("zorvex.p14");
+            std::ofstream("zorvex.p14") << "no picture";
+            game.startCampaign();
+        },
+        testing::ExitedWithCode(1), "picture file zorvex.p14");
+    EXPECT_TRUE(std::filesystem::exists(where / "Zorvex.ten")) << "the high scores were not saved";
 }
 
 }  // namespace

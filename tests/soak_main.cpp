@@ -1,8 +1,9 @@
 // zorvex-soak [FRAMES] [SEED]: random play without a display or sound, half the
 // frames in campaign games and half in training games, checking the rules of
-// the board after every cell tick and capture. Prints what it went through and
-// the frames per second; exits 1 at the first broken rule, naming the mode,
-// seed and frame.
+// the board after every cell tick and capture and judging every frame by what
+// it did to the board. Prints what it went through and the frames per second;
+// exits 1 at the first broken rule, naming the mode, seed and frame, and when
+// a long run claimed nothing or completed no level.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

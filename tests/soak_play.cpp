@@ -12,6 +12,7 @@
 #include "playfield/playfield.h"
 #include "playfield/rule_watch.h"
 #include "tests/lookahead_player.h"
+#include "tests/soak_watch.h"
 
 namespace {
 
@@ -353,7 +354,6 @@ void CheckRulePoint(RulePoint point) {
     switch (point) {
     case RulesBeforeCapture: watch.capture = StartOfCapture(); break;
     case RulesAfterCapture:
-        ++watch.tally->captures;
         broken = BrokenCapture(watch.capture);
         NoteReopened(watch.capture, watch.exceptionsNext);
         std::copy(std::begin(watch.exceptionsNext.reopened), std::end(watch.exceptionsNext.reopened),
@@ -382,12 +382,17 @@ void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, Soak
     int lastStep = gameState.stepFrame;
     for (long n = 0; n < frames && tally.fault.empty(); ++n) {
         player.beforeFrame();
+        const BoardView before = ViewOfTheGame();
         game.runFrames(1);
         ++tally.frames;
         if (!game.running()) {
             tally.fault = "the program closed";
             break;
         }
+        const FrameVerdict verdict = JudgeFrame(before, ViewOfTheGame());
+        if (verdict.captured) ++tally.captures;
+        if (!verdict.broken.empty() && tally.fault.empty())
+            tally.fault = "frame " + std::to_string(game.frame()) + ": " + verdict.broken;
         const bool inGame = appFlags.inGame;
         if (inGame && !wasInGame) ++tally.games;
         if (inGame && phaseState.phase != lastPhase) {
@@ -411,4 +416,13 @@ void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, Soak
         lastStep = gameState.stepFrame;
     }
     ruleWatcher = nullptr;
+    if (tally.fault.empty()) tally.fault = MissingFromTheRun(tally);
+}
+
+std::string MissingFromTheRun(const SoakTally& tally) {
+    if (tally.frames >= FramesToSeeACapture && tally.captures == 0)
+        return "no capture in " + std::to_string(tally.frames) + " frames";
+    if (tally.frames >= FramesToSeeALevelCompleted && tally.levelsCompleted == 0)
+        return "no level completed in " + std::to_string(tally.frames) + " frames";
+    return "";
 }

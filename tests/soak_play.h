@@ -10,7 +10,8 @@
 // releases keys at random (from a fixed seed, so a failure replays), starts a
 // new game whenever the menu shows, and checks the rules of the board after
 // every cell tick, around every capture, and after every frame that ends
-// between cell ticks.
+// between cell ticks; and, from its own loop, judges every frame by what it
+// did to the board (tests/soak_watch.h).
 
 // What a soak run went through.
 struct SoakTally {
@@ -21,7 +22,7 @@ struct SoakTally {
     int levelsCompleted = 0;
     int highestLevel = 0;
     int gameOvers = 0;
-    long captures = 0;
+    long captures = 0;   // that claimed open ground, as the soak's own judge saw them
     std::string fault;   // the first broken rule, with its frame; empty while all hold
 };
 
@@ -55,6 +56,13 @@ CaptureStart StartOfCapture();
 // claimed), and the score rose by 10 for each cell claimed, 200 more when the
 // level is complete.
 std::string BrokenCapture(const CaptureStart& start);
+
+// What a run of `tally.frames` frames has not seen that the random player
+// makes long before then: a capture, a completed level. "" when it saw both or
+// was too short to need them.
+constexpr long FramesToSeeACapture = 5000;
+constexpr long FramesToSeeALevelCompleted = 50000;
+std::string MissingFromTheRun(const SoakTally& tally);
 
 // Plays `frames` more frames of random `mode` games on `game`, which must show
 // the menu or a game of that mode; stops early at the first broken rule.

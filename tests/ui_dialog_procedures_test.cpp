@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "core/game_state.h"
 #include "doubles/headless_window.h"
+#include "platform/headless_dialog_host.h"
 #include "platform/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "tests/scratch_directory.h"
@@ -185,7 +186,8 @@ namespace {
 
 TEST(HeadlessDialogs, AnswerFromTheScriptThenWithTheirDefaults) {
     ResetGameRecords();
-    dialogHost = nullptr;
+    HeadlessDialogHost dialogs;
+    const DevicesInUse headless({.dialogs = &dialogs});
     scriptedDialogs.training = {TrainingAnswer{true, 7, 0, 7}, TrainingAnswer{false, 0, 0, 0}};
     ShowTrainingOptions();
     EXPECT_EQ(appFlags.trainingConfirmed, 1);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <vector>
 
+#include "app/devices.h"
 #include "core/game_state.h"
+#include "platform/headless_dialog_host.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/scratch_directory.h"
 #include "ui/code_page.h"
@@ -65,6 +67,8 @@ TEST(HighScoreTable, ScoreEqualToPlaceTenDoesNotQualify) {
 
 TEST(EnterHighScore, StoresTheTypedNameAndScoreAndSavesAtOnce) {
     ScratchDirectory play(false);
+    HeadlessDialogHost dialogs;
+    const DevicesInUse headless({.dialogs = &dialogs});
     ResetGameRecords();
     unsavedHighScores.clear();   // what other tests left waiting
     SetScores({1000, 1000, 500});
@@ -99,6 +103,8 @@ TEST(EnterHighScore, KeepsAtMost29CharactersThroughSaveAndLoad) {
         {"missing from the code page", "Ki\xE2\x99\xA5ra \xE2\x82\xAC", "Ki?ra \x80"},
     };
     ScratchDirectory play(false);
+    HeadlessDialogHost dialogs;
+    const DevicesInUse headless({.dialogs = &dialogs});
     ResetGameRecords();
     unsavedHighScores.clear();
     for (const Case& c : cases) {

@@ -11,8 +11,8 @@
 #include "tools/lettering.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "data") && std::strcmp(argv[1], "builtin") && std::strcmp(argv[1], "preview") &&
-                      std::strcmp(argv[1], "icons"))) {
+    if (argc != 3 || (std::strcmp(argv[1], "data") != 0 && std::strcmp(argv[1], "builtin") != 0 &&
+                      std::strcmp(argv[1], "preview") != 0 && std::strcmp(argv[1], "icons") != 0)) {
         std::fprintf(stderr,
                      "usage: zorvex-assets data DIRECTORY      the data files zorvex.p01 .. zorvex.p20\n"
                      "       zorvex-assets builtin FILE.cpp    the pictures built into the program\n"

@@ -42,6 +42,40 @@ struct Bucket {
     }
 };
 
+// Weighted like the eye: green counts most, blue least.
+float Distance(Colour c, Colour t) {
+    float dr = c.r - t.r, dg = c.g - t.g, db = c.b - t.b;
+    return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+}
+
+size_t Nearest(const std::vector<Colour>& table, Colour c) {
+    float bestDistance = std::numeric_limits<float>::max();
+    size_t best = 0;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (float d = Distance(c, table[i]); d < bestDistance) bestDistance = d, best = i;
+    return best;
+}
+
+constexpr float MaxPartnerDistance = 9 * 48 * 48;
+
+// The nearest entry and the partner that, mixed with it, comes closest to the
+// colour; the threshold picks one of the two in proportion to the mix.
+size_t BetweenNearest(const std::vector<Colour>& table, Colour c, float threshold) {
+    size_t nearest = Nearest(table, c), partner = nearest;
+    const Colour& n = table[nearest];
+    float bestDistance = Distance(c, n), bestMix = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        Colour d{table[i].r - n.r, table[i].g - n.g, table[i].b - n.b};
+        float length = 3 * d.r * d.r + 4 * d.g * d.g + 2 * d.b * d.b;
+        // Only near neighbours: a far partner would scatter specks of its colour.
+        if (length <= 0 || length > MaxPartnerDistance) continue;
+        float mix = std::clamp((3 * (c.r - n.r) * d.r + 4 * (c.g - n.g) * d.g + 2 * (c.b - n.b) * d.b) / length, 0.0f, 0.5f);
+        if (float distance = Distance(c, Mix(n, table[i], mix)); distance < bestDistance)
+            bestDistance = distance, partner = i, bestMix = mix;
+    }
+    return threshold < bestMix ? partner : nearest;
+}
+
 }  // namespace
 
 std::vector<Rgb8> MedianCut(const std::vector<Colour>& samples, int count) {
@@ -88,22 +122,20 @@ void MapIntoPalette(const Canvas& canvas, IndexedPicture& picture, int x0, int y
                 continue;
             }
             Colour c = Scale(canvas.colour[y * canvas.width + x], std::min(a, 1.0f));
-            float offset = (float(Bayer8[py & 7][px & 7]) + 0.5f) / 64.0f - 0.5f;
-            c = Add(c, {offset * mapping.dither, offset * mapping.dither, offset * mapping.dither});
-            float bestDistance = std::numeric_limits<float>::max();
-            int best = 0;
-            for (size_t i = 0; i < table.size(); ++i) {
-                float dr = c.r - table[i].r, dg = c.g - table[i].g, db = c.b - table[i].b;
-                // Weighted like the eye: green counts most, blue least.
-                float d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-                if (d < bestDistance) bestDistance = d, best = mapping.choices[i];
+            float threshold = (float(Bayer8[py & 7][px & 7]) + 0.5f) / 64.0f;
+            if (mapping.betweenNearest) {
+                picture.at(px, py) = uint8_t(mapping.choices[BetweenNearest(table, c, threshold)]);
+                continue;
             }
-            picture.at(px, py) = uint8_t(best);
+            float offset = threshold - 0.5f;
+            c = Add(c, {offset * mapping.dither, offset * mapping.dither, offset * mapping.dither});
+            picture.at(px, py) = uint8_t(mapping.choices[Nearest(table, c)]);
         }
 }
 
 std::vector<int> EntryRange(int first, int count) {
     std::vector<int> entries;
+    entries.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) entries.push_back(first + i);
     return entries;
 }

@@ -19,21 +19,12 @@ Canvas OnDialogFace(int width, int height) {
     return canvas;
 }
 
-LetterStyle GreenStyle(float outlineWidth) {
-    LetterStyle style;
-    style.gradient = {{230, 255, 200}, {120, 240, 80}, {30, 170, 50}, {10, 90, 40}};
-    style.outline = {4, 30, 10};
-    style.outlineWidth = outlineWidth;
-    style.shadowX = 1, style.shadowY = 1;
-    style.shadowOpacity = 0.45f;
-    style.gloss = 0.25f;
-    return style;
-}
-
-// Green lettering centred in a picture of the given size, as large as fits.
+// The title's logo lettering, centred in a picture of the given size, as large as fits.
 IndexedPicture Title(int width, int height, FontFace face, const char* words) {
     Canvas canvas = OnDialogFace(width, height);
-    LetterStyle style = GreenStyle(height > 40 ? 2.5f : 1.4f);
+    LetterStyle style = LogoStyle(height > 40 ? 2.5f : 1.4f);
+    style.shadowX = 1, style.shadowY = 1;
+    style.shadowOpacity = 0.45f;
     int cap = height * 62 / 100;
     TextMask mask = RenderText(face, cap, words, height > 40 ? 2 : 0);
     while (LetteringWidth(mask, style) > width - 2 && cap > 6) mask = RenderText(face, --cap, words, height > 40 ? 2 : 0);
@@ -43,15 +34,15 @@ IndexedPicture Title(int width, int height, FontFace face, const char* words) {
     return WithOwnPalette(canvas, 2);
 }
 
-// The maker's emblem: a green ring around the arrow chasing a ball.
+// The maker's emblem: a ring in the logo's colours around the arrow chasing a ball.
 IndexedPicture Emblem() {
     Canvas canvas = OnDialogFace(65, 65);
     PaintShape(
         canvas, {0, 0, 65, 65}, [](float x, float y) { return InsideEllipse(32.5f, 32.5f, 32, 32, x, y); },
         [](float x, float y) {
             float d = std::hypot(x - 32.5f, y - 32.5f);
-            if (d > 27) return AlongRamp({{200, 255, 170}, {40, 180, 60}, {8, 70, 30}}, (y - 0.5f) / 64);
-            if (d > 25) return Colour{4, 30, 10};
+            if (d > 27) return AlongRamp(LogoGradient(), (y - 0.5f) / 64);
+            if (d > 25) return Colour{30, 6, 40};
             return AlongRamp({{20, 40, 90}, {6, 10, 30}}, (y - 6) / 52);
         });
     PaintBall(canvas, {36, 16, 52, 32});

@@ -27,6 +27,7 @@ Pictures MakePictures() {
     Pictures p;
     std::vector<Canvas> canvases = LevelCanvases();
     std::vector<std::vector<Rgb8>> colours;
+    colours.reserve(canvases.size());
     for (const Canvas& c : canvases) colours.push_back(LevelColours(c, LevelEntries));
     ColourTable palette = GamePalette(colours);
     p.sheet = SpriteSheet(palette);

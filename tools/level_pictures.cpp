@@ -74,7 +74,10 @@ Canvas DuskHills() {
         Colour c = Mix(Scale(mirrored, 0.82f), {40, 30, 90}, 0.15f + 0.35f * depth);
         float glitter = std::exp(-std::abs(x - 380 + 4 * ripple) / (14 + 40 * depth)) * Smooth(0.2f, 0.9f, std::sin(y * 1.3f + x / 9));
         c = Mix(c, {255, 220, 150}, 0.7f * glitter * (1 - 0.5f * depth));
-        if (y < shore + 1.5f) c = Mix(c, {255, 200, 150}, 0.5f);   // the bright water line
+        // Where the lake meets the shore, a soft light that comes and goes along it,
+        // brightest under the sun.
+        float line = std::exp(-(y - shore) / 1.6f) * Smooth(0.35f, 0.8f, FractalNoise(x / 26, 3, 3, 13));
+        c = Mix(c, {255, 196, 150}, 0.35f * line * (0.5f + 0.5f * std::exp(-std::abs(x - 380) / 90)));
         return c;
     });
 }
@@ -107,9 +110,12 @@ Canvas Sea() {
         float wave = std::sin(y / (6 * scale) + 1.4f * std::sin(phase));
         Colour water = AlongRamp({{150, 200, 230}, {40, 130, 190}, {10, 60, 120}, {4, 30, 70}}, depth);
         Colour c = Mix(Scale(water, 0.7f), Mix(water, {200, 235, 255}, 0.4f), 0.5f + 0.5f * wave);
-        // Foam on the crests, thinning out softly at its edges.
-        float foam = Smooth(0.72f, 0.97f, wave) * Smooth(0.38f, 0.6f, FractalNoise(x / 14, y / 5, 3, 9));
-        c = Mix(c, {235, 246, 252}, 0.75f * foam);
+        // Light on the water: thin lines of sky along the crests, breaking up as the
+        // waves do, finer with distance, and sparks where the sun catches a crest.
+        float crest = Smooth(0.86f, 0.99f, wave) * Smooth(0.45f, 0.7f, FractalNoise(x / (24 * scale), y / (3 * scale), 3, 9));
+        c = Mix(c, {220, 238, 250}, 0.7f * crest);
+        float spark = HashNoise(int(x / 2), int(y / 2), 19) > 0.97f - 0.1f * std::exp(-std::abs(x - 430) / 60) ? 1.0f : 0.0f;
+        c = Mix(c, {255, 250, 225}, 0.8f * spark * Smooth(0.6f, 0.95f, wave));
         float path = std::exp(-std::abs(x - 430) / (30 + 160 * depth));
         if (wave > 0.3f) c = Mix(c, {255, 245, 200}, path * 0.8f);
         return c;
@@ -205,29 +211,60 @@ Canvas StainedGlass() {
     });
 }
 
-// Plasma: interfering waves in a few calm colours, the old demo effect.
+// The old demo effect: interfering waves, round and round one smooth cycle of
+// warm colours (well away from the trail's blues).
+Colour PlasmaAt(float x, float y) {
+    float v = std::sin(x / 37) + std::sin(y / 23 + x / 61) + std::sin(std::hypot(x - 290, y - 200) / 29) +
+              std::sin(std::hypot(x - 80, y - 330) / 41);
+    float t = v / 3 + 8 - std::floor(v / 3 + 8);
+    return AlongRamp({{30, 6, 40}, {110, 20, 90}, {200, 50, 80}, {250, 150, 60}, {255, 225, 150}, {250, 150, 60}, {200, 50, 80},
+                      {110, 20, 90}, {30, 6, 40}},
+                     t);
+}
+
+// Plasma with a subject: a glass orb hanging over it, bending the plasma behind
+// it, lit from the upper left, with its shadow on the plasma.
 Canvas Plasma() {
-    return Painted([](float x, float y) {
-        float v = std::sin(x / 37) + std::sin(y / 23 + x / 61) + std::sin(std::hypot(x - 290, y - 200) / 29) +
-                  std::sin(std::hypot(x - 80, y - 330) / 41);
-        // Round and round one smooth cycle of colours, evenly.
-        float t = v / 3 + 8 - std::floor(v / 3 + 8);
-        return AlongRamp({{16, 12, 48}, {76, 38, 118}, {40, 108, 160}, {160, 206, 190}, {40, 108, 160}, {76, 38, 118}, {16, 12, 48}}, t);
+    constexpr float OrbX = 300, OrbY = 190, OrbRadius = 118;
+    return Painted([&](float x, float y) {
+        float dx = (x - OrbX) / OrbRadius, dy = (y - OrbY) / OrbRadius, d2 = dx * dx + dy * dy;
+        if (d2 >= 1) {
+            float shadow = std::hypot(x - OrbX - 30, (y - OrbY - 40) * 1.4f) / OrbRadius;
+            return Scale(PlasmaAt(x, y), 0.55f + 0.45f * Smooth(0.7f, 1.3f, shadow));
+        }
+        // Through the glass the plasma is magnified and swirled; the rim darkens, the
+        // light side glows, and a window highlight sits at the upper left.
+        float nz = std::sqrt(1 - d2), bend = 0.45f + 0.55f * nz;
+        Colour seen = PlasmaAt(OrbX + (x - OrbX) * bend * 0.6f + 40 * dy, OrbY + (y - OrbY) * bend * 0.6f - 40 * dx);
+        float light = std::max(0.0f, -0.5f * dx - 0.6f * dy + 0.62f * nz);
+        Colour c = Scale(seen, 0.45f + 0.75f * light);
+        c = Mix(c, {20, 0, 30}, std::pow(1 - nz, 3.0f));
+        float highlight = std::exp(-(std::pow(dx + 0.38f, 2.0f) + std::pow(dy + 0.42f, 2.0f)) / 0.012f);
+        return Mix(c, {255, 250, 240}, std::min(1.0f, 1.2f * highlight));
     });
 }
 
-// A Julia set with smooth colouring: deep blue sea, fiery filaments.
-Canvas Julia() {
+// A Julia set with smooth colouring: deep blue sea, fiery filaments. Each pixel
+// is the mean of 3 x 3 samples, so the filaments stay smooth lines instead of
+// single-pixel speckle.
+Colour JuliaAt(float x, float y) {
     const std::complex<float> k(-0.745f, 0.113f);
-    return Painted([&](float x, float y) {
-        std::complex<float> z((x - 288) / 200, (y - 198) / 200);
-        int i = 0;
-        constexpr int Limit = 120;
-        while (i < Limit && std::norm(z) < 64) z = z * z + k, ++i;
-        if (i == Limit) return Colour{10, 0, 30};
-        float smooth = float(i) + 1 - std::log2(std::log2(std::norm(z)) / 2);
-        float t = std::fmod(std::sqrt(std::max(0.0f, smooth)) / 3.0f, 1.0f);
-        return AlongRamp({{0, 8, 40}, {20, 60, 150}, {80, 200, 230}, {255, 240, 180}, {250, 140, 20}, {150, 20, 40}, {0, 8, 40}}, t);
+    std::complex<float> z((x - 288) / 200, (y - 198) / 200);
+    int i = 0;
+    constexpr int Limit = 120;
+    while (i < Limit && std::norm(z) < 64) z = z * z + k, ++i;
+    if (i == Limit) return Colour{10, 0, 30};
+    float smooth = float(i) + 1 - std::log2(std::log2(std::norm(z)) / 2);
+    float t = std::fmod(std::sqrt(std::max(0.0f, smooth)) / 3.0f, 1.0f);
+    return AlongRamp({{0, 8, 40}, {20, 60, 150}, {80, 200, 230}, {255, 240, 180}, {250, 140, 20}, {150, 20, 40}, {0, 8, 40}}, t);
+}
+
+Canvas Julia() {
+    return Painted([](float x, float y) {
+        Colour sum;
+        for (int sy = 0; sy < 3; ++sy)
+            for (int sx = 0; sx < 3; ++sx) sum = Add(sum, JuliaAt(x + (float(sx) - 1) / 3, y + (float(sy) - 1) / 3));
+        return Scale(sum, 1.0f / 9);
     });
 }
 
@@ -258,6 +295,7 @@ IndexedPicture LevelPicture(const Canvas& canvas, int picture, const ColourTable
     Mapping mapping;
     mapping.choices = Entries(PaletteRange(RangeLevel0 + picture));
     mapping.dither = 28;
+    mapping.betweenNearest = true;
     MapIntoPalette(canvas, result, 0, 0, mapping);
     return result;
 }

@@ -20,12 +20,8 @@ const std::vector<Colour> BallRamps[7] = {
 };
 
 void PaintLogo(Canvas& canvas) {
-    LetterStyle style;
-    style.gradient = {{255, 255, 230}, {255, 230, 70}, {255, 140, 20}, {220, 40, 60}, {120, 10, 90}};
-    style.outline = {30, 6, 40};
-    style.outlineWidth = 3.0f;
+    LetterStyle style = LogoStyle(3.0f);
     style.shadowX = 4, style.shadowY = 4;
-    style.gloss = 0.35f;
     int cap = 60;
     TextMask mask = RenderText(FontDisplay, cap, "ZORVEX", 2);
     while (LetteringWidth(mask, style) > 333 && cap > 20) mask = RenderText(FontDisplay, --cap, "ZORVEX", 2);
@@ -33,45 +29,69 @@ void PaintLogo(Canvas& canvas) {
     PaintLettering(canvas, mask, (335 - w) / 2, 6 + cap, cap, style);
 }
 
+// A raised slab like the board's tiles: a bright bevel lit from the upper left,
+// a dark one below right, a face darkening downwards, and a groove inside the bevel.
 void PaintPanel(Canvas& canvas) {
-    const Box panel{2, 142, 293, 306};
-    // A dark glass panel with a glowing frame.
-    for (int y = panel.top - 2; y < panel.bottom + 2; ++y)
-        for (int x = panel.left - 2; x < panel.right + 2; ++x) {
-            int edge = std::min({x - panel.left, panel.right - 1 - x, y - panel.top, panel.bottom - 1 - y});
-            if (edge < 0) canvas.blend(x, y, {40, 140, 255}, 0.35f);
-            else if (edge < 2) canvas.blend(x, y, Mix({120, 220, 255}, {30, 90, 220}, float(y - panel.top) / 164), 1);
-            else canvas.blend(x, y, Mix({18, 22, 70}, {6, 6, 24}, float(y - panel.top) / 164), 1);
+    const Box panel{0, 140, 295, 308};
+    for (int y = panel.top; y < panel.bottom; ++y)
+        for (int x = panel.left; x < panel.right; ++x) {
+            int fromLeft = x - panel.left, fromTop = y - panel.top, fromRight = panel.right - 1 - x,
+                fromBottom = panel.bottom - 1 - y;
+            int edge = std::min({fromLeft, fromTop, fromRight, fromBottom});
+            bool lit = std::min(fromLeft, fromTop) <= std::min(fromRight, fromBottom);
+            float down = float(fromTop) / float(panel.height());
+            Colour face = Mix({44, 52, 120}, {16, 18, 52}, down);
+            Colour c = face;
+            if (edge == 0) c = lit ? Colour{150, 170, 255} : Colour{6, 6, 24};
+            else if (edge < 3) c = lit ? Mix({100, 120, 230}, face, float(edge - 1) / 2) : Mix({10, 10, 36}, face, float(edge - 1) / 2);
+            else if (edge == 4) c = lit ? Scale(face, 0.55f) : Mix(face, {120, 140, 240}, 0.5f);   // the groove
+            canvas.blend(x, y, c, 1);
         }
+    // The menu speaks with the boards' voice: gold keys, pale words, the condensed face.
     LetterStyle keyStyle;
-    keyStyle.gradient = {{255, 255, 210}, {255, 220, 60}, {230, 130, 0}};
+    keyStyle.gradient = {{255, 255, 214}, {255, 226, 80}, {240, 160, 10}, {170, 70, 0}};
     keyStyle.outline = {40, 18, 8};
     keyStyle.outlineWidth = 1.4f;
     keyStyle.shadowX = 1, keyStyle.shadowY = 1;
+    keyStyle.gloss = 0.3f;
     LetterStyle wordStyle = keyStyle;
-    wordStyle.gradient = {{255, 255, 255}, {190, 230, 255}, {110, 170, 240}};
+    wordStyle.gradient = {{255, 255, 255}, {200, 236, 255}, {120, 180, 245}};
     wordStyle.outline = {6, 10, 40};
     struct Line {
         const char* key;
         const char* words;
     };
     const Line lines[] = {{"1", "New Game"}, {"2", "Training"}, {"3", "High Scores"}, {"4", "Help"}, {"5", "Exit"}};
-    int baseline = 170;
+    int baseline = 173;
     for (const Line& line : lines) {
-        PaintLettering(canvas, RenderText(FontSans, 15, line.key), 44, baseline, 15, keyStyle);
-        PaintLettering(canvas, RenderText(FontSans, 15, line.words), 84, baseline, 15, wordStyle);
+        PaintLettering(canvas, RenderText(FontCondensed, 18, line.key, 1), 52, baseline, 18, keyStyle);
+        PaintLettering(canvas, RenderText(FontCondensed, 18, line.words, 1.5f), 88, baseline, 18, wordStyle);
         baseline += 24;
     }
     const Line small[] = {{"M", "Music on/off"}, {"S", "Sound on/off"}};
-    int x = 20;
+    int x = 30;
     for (const Line& line : small) {
-        PaintLettering(canvas, RenderText(FontSans, 10, line.key), x, 294, 10, keyStyle);
-        PaintLettering(canvas, RenderText(FontSans, 10, line.words), x + 18, 294, 10, wordStyle);
-        x += 140;
+        PaintLettering(canvas, RenderText(FontCondensed, 12, line.key, 1), x, 295, 12, keyStyle);
+        PaintLettering(canvas, RenderText(FontCondensed, 12, line.words, 1), x + 16, 295, 12, wordStyle);
+        x += 134;
     }
 }
 
 }  // namespace
+
+const std::vector<Colour>& LogoGradient() {
+    static const std::vector<Colour> gradient = {{255, 255, 230}, {255, 230, 70}, {255, 140, 20}, {220, 40, 60}, {120, 10, 90}};
+    return gradient;
+}
+
+LetterStyle LogoStyle(float outlineWidth) {
+    LetterStyle style;
+    style.gradient = LogoGradient();
+    style.outline = {30, 6, 40};
+    style.outlineWidth = outlineWidth;
+    style.gloss = 0.35f;
+    return style;
+}
 
 namespace {
 

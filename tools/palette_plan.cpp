@@ -1,6 +1,7 @@
 #include "tools/palette_plan.h"
 
 #include <cassert>
+#include <cmath>
 
 namespace {
 
@@ -23,8 +24,7 @@ const std::vector<RangePlan>& Plan() {
         {"runner", 4, {{70, 30, 0}, {200, 90, 10}, {255, 160, 40}, {255, 235, 190}}},
         {"trail", 3, {{0, 150, 255}, {110, 225, 255}, {235, 255, 255}}},
         {"gold", 8, {{255, 255, 214}, {255, 226, 80}, {240, 160, 10}, {170, 70, 0}}},
-        {"cool", 8, {{230, 255, 255}, {70, 220, 255}, {20, 120, 235}, {24, 30, 150}}},
-        {"status", 6, {{230, 255, 210}, {120, 236, 70}, {30, 150, 40}}},
+        {"cool", 8, {{240, 255, 255}, {120, 230, 255}, {40, 150, 245}, {30, 80, 200}}},
         // Filled: highlight, face, shadow; Interior: the same, darker and greyer.
         {"tile0", TileEntries, {}},
         {"tile1", TileEntries, {}},
@@ -73,7 +73,7 @@ Colour AlongKeys(const std::vector<Colour>& keys, float t) {
 
 Colour Greyed(Colour c, float darkness) {
     float grey = Luminance(c);
-    return Scale(Mix(c, {grey, grey, grey}, 0.45f), darkness);
+    return Scale(Mix(c, {grey, grey, grey}, 0.36f), darkness);
 }
 
 }  // namespace
@@ -102,13 +102,19 @@ ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
     }
     for (int set = 0; set < 6; ++set) {
         Colour face = TileFaces[set], white{255, 255, 255};
-        // Filled: shadow, deep face, face, lit face, bright edge. Interior: the
-        // same block greyed and darker, shadow to lit edge.
-        const Colour shades[TileEntries] = {Scale(face, 0.36f),          Scale(face, 0.68f),  face,
-                                            Mix(face, white, 0.38f),     Mix(face, white, 0.72f),
-                                            Greyed(face, 0.26f),         Greyed(face, 0.38f), Greyed(face, 0.5f),
-                                            Greyed(face, 0.66f)};
-        for (int i = 0; i < TileEntries; ++i) table[Entry(PaletteRange(RangeTile0 + set), i)] = ToRgb8(shades[i]);
+        // Filled: shadow, deep face, face, lit face, bright edge; its shadow stays
+        // light enough for the bugs' dark outline to show on it.
+        const Colour filled[FilledTileEntries] = {Scale(face, 0.58f), Scale(face, 0.76f), face, Mix(face, white, 0.38f),
+                                                  Mix(face, white, 0.72f)};
+        for (int i = 0; i < FilledTileEntries; ++i) table[Entry(PaletteRange(RangeTile0 + set), i)] = ToRgb8(filled[i]);
+        // Interior: the material of claimed land, mid-toned and a little greyer
+        // than the frame, its shadows cooler and its lights warmer, as lit stone is.
+        for (int i = 0; i < InteriorTileEntries; ++i) {
+            float t = float(i) / float(InteriorTileEntries - 1);
+            Colour shade = Greyed(face, 0.57f + 0.27f * t);
+            shade = Mix(shade, t < 0.5f ? Colour{70, 80, 120} : Colour{255, 230, 170}, 0.1f * std::abs(2 * t - 1));
+            table[Entry(PaletteRange(RangeTile0 + set), FilledTileEntries + i)] = ToRgb8(shade);
+        }
     }
     for (int p = 0; p < 6 && p < int(levelColours.size()); ++p)
         for (int i = 0; i < LevelEntries && i < int(levelColours[p].size()); ++i)

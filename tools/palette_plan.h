@@ -16,9 +16,8 @@ enum PaletteRange {
     RangeWanderer,
     RangeRunner,
     RangeTrail,        // the trail beads
-    RangeGold,         // board lettering, light top to deep bottom
-    RangeCool,         // the big digits, cyan to blue
-    RangeStatus,       // status labels and small digits
+    RangeGold,         // the lettering of the boards and the status line, light top to deep bottom
+    RangeCool,         // the small digits of the status line and its training mark, white to blue
     RangeTile0,        // six tile sets: the Filled ramp, shadow to bright edge, then the Interior ramp
     RangeTile1,
     RangeTile2,
@@ -40,9 +39,9 @@ struct RangeInfo {
     int count;
 };
 
-constexpr int FilledTileEntries = 5, InteriorTileEntries = 4;
+constexpr int FilledTileEntries = 5, InteriorTileEntries = 6;
 constexpr int TileEntries = FilledTileEntries + InteriorTileEntries;
-constexpr int LevelEntries = 23;
+constexpr int LevelEntries = 22;
 
 const RangeInfo& Range(PaletteRange range);
 std::vector<int> Entries(PaletteRange range);   // every index of the range

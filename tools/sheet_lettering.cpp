@@ -30,18 +30,23 @@ LetterStyle BigStyle(PaletteRange ramp, Colour outline) {
     return style;
 }
 
-LetterStyle StatusStyle() {
+// The status line speaks with the boards' voice, smaller: gold labels and
+// digits in the cool ramp, in the same condensed face.
+LetterStyle StatusStyle(PaletteRange ramp) {
     LetterStyle style;
-    style.gradient = RangeKeys(RangeStatus);
+    style.gradient = RangeKeys(ramp);
     style.outline = {14, 8, 30};
     style.outlineWidth = 1.2f;
     style.shadowX = 1, style.shadowY = 1;
+    style.gloss = 0.2f;
     return style;
 }
 
-Mapping LetterMapping(PaletteRange ramp) {
+// The ramp of the lettering, the outlines and black; `secondRamp` adds another ramp.
+Mapping LetterMapping(PaletteRange ramp, PaletteRange secondRamp) {
     Mapping m;
     m.choices = Join(Join(Entries(ramp), Entries(RangeOutline)), EntryRange(Range(RangeGreys).first, 2));
+    if (secondRamp != RangeCount) m.choices = Join(m.choices, Entries(secondRamp));
     m.dither = 10;
     m.keyBelow = 0.4f;
     return m;
@@ -91,6 +96,16 @@ void PaintGem(Canvas& canvas, Box box, const std::vector<PointF>& outline, Point
     }
 }
 
+// A five-pointed star round `centre`, point up, as the boards' ornament.
+std::vector<PointF> Star(PointF centre, float radius) {
+    std::vector<PointF> star;
+    for (int i = 0; i < 10; ++i) {
+        float r = i % 2 ? radius * 0.48f : radius, a = float(i) * 3.14159265f / 5 - 3.14159265f / 2;
+        star.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return star;
+}
+
 enum Align { AlignLeft, AlignCentre, AlignRight };
 
 // Letters the text into the span [left, right) with its baseline on `baseline`.
@@ -101,10 +116,10 @@ void Letter(Canvas& canvas, const Text& text, int left, int right, int baseline,
     PaintLettering(canvas, mask, x, baseline, CapOf(mask), style);
 }
 
-void Finish(IndexedPicture& sheet, const Canvas& canvas, PaletteRange ramp, int group) {
+void Finish(IndexedPicture& sheet, const Canvas& canvas, PaletteRange ramp, int group, PaletteRange secondRamp = RangeCount) {
     IndexedPicture drawing(SheetWidth, SheetHeight);
     drawing.colours = sheet.colours;
-    Mapping mapping = LetterMapping(ramp);
+    Mapping mapping = LetterMapping(ramp, secondRamp);
     mapping.area = GroupBounds(group);
     MapIntoPalette(canvas, drawing, 0, 0, mapping);
     PlaceGroup(sheet, drawing, group);
@@ -121,16 +136,12 @@ void PaintBoards(IndexedPicture& sheet) {
     }
     {
         // LEVEL COMPLETE; the right part (from x 97) also ends the training board,
-        // and the small gem sits under COMPLETE.
+        // and the small piece under COMPLETE holds the boards' star, small.
         Canvas c(SheetWidth, SheetHeight);
         int baseline = 94 + BoardBaseline;
-        Letter(c, level, 0, 96, baseline, AlignRight, style);
-        Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 108, 284, baseline, AlignLeft, style);
-        // The gem fills its small piece: a wide diamond cut in eight facets.
-        PaintGem(c, {297, 117, 308, 126},
-                 {{298.2f, 121.5f}, {300.2f, 118.9f}, {302.5f, 118.1f}, {304.8f, 118.9f}, {306.8f, 121.5f}, {304.8f, 124.1f},
-                  {302.5f, 124.9f}, {300.2f, 124.1f}},
-                 {302.5f, 121.5f}, {40, 18, 8});
+        Letter(c, level, 0, 92, baseline, AlignRight, style);
+        Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 98, 284, baseline, AlignLeft, style);
+        PaintGem(c, {297, 117, 308, 126}, Star({302.5f, 121.8f}, 4.6f), {302.5f, 121.8f}, {40, 18, 8});
         Finish(sheet, c, RangeGold, GroupLevelComplete);
     }
     {
@@ -138,7 +149,7 @@ void PaintBoards(IndexedPicture& sheet) {
         Canvas c(SheetWidth, SheetHeight);
         int baseline = 132 + BoardBaseline;
         Letter(c, {FontCondensed, BoardCap, "GAME"}, 0, 99, baseline, AlignRight, style);
-        Letter(c, {FontCondensed, BoardCap, "OVER"}, 104, 195, baseline, AlignLeft, style);
+        Letter(c, {FontCondensed, BoardCap, "OVER"}, 105, 195, baseline, AlignLeft, style);
         Finish(sheet, c, RangeGold, GroupGameOver);
     }
     {
@@ -148,16 +159,14 @@ void PaintBoards(IndexedPicture& sheet) {
         Finish(sheet, c, RangeGold, GroupPaused);
     }
     {
-        // TRAINING, then a faceted star in the second piece, which the boards draw 8 rows lower.
+        // TRAINING, then a faceted star in the second piece, which the boards draw 8
+        // rows lower and one column to the left. TRAINING ends short of its piece and
+        // the star sits to the right of its own, so that the star stands as far from
+        // TRAINING as from the OVER or COMPLETE that follows it.
         Canvas c(SheetWidth, SheetHeight);
-        Letter(c, {FontCondensed, BoardCap, "TRAINING"}, 197, 318, 129 + BoardBaseline, AlignRight, style);
-        PointF centre{330.5f, 128 + (217.5f - 208)};
-        std::vector<PointF> star;
-        for (int i = 0; i < 10; ++i) {
-            float r = i % 2 ? 4.4f : 9.2f, a = float(i) * 3.14159265f / 5 - 3.14159265f / 2;
-            star.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
-        }
-        PaintGem(c, {320, 128, 341, 165}, star, centre, {40, 18, 8});
+        Letter(c, {FontCondensed, BoardCap, "TRAINING"}, 197, 313, 129 + BoardBaseline, AlignRight, style);
+        PointF centre{331.5f, 128 + (217.5f - 208)};
+        PaintGem(c, {320, 128, 341, 165}, Star(centre, 8.4f), centre, {40, 18, 8});
         Finish(sheet, c, RangeGold, GroupTraining);
     }
     {
@@ -172,13 +181,14 @@ void PaintDigits(IndexedPicture& sheet) {
         const std::string digit(1, char('0' + d));
         Canvas big(SheetWidth, SheetHeight);
         // Widened, so that two digits of a level number fill their 30-pixel steps.
+        // In the boards' gold, which reads on every picture, as LEVEL beside them does.
         Letter(big, {FontCondensed, BoardCap, digit, 0, 1.6f}, BigDigitX[d] + 1, BigDigitX[d] + 29, 22 + BoardBaseline,
-               AlignCentre, BigStyle(RangeCool, {8, 26, 56}));
-        Finish(sheet, big, RangeCool, GroupBigDigit + d);
+               AlignCentre, BigStyle(RangeGold, {40, 18, 8}));
+        Finish(sheet, big, RangeGold, GroupBigDigit + d);
         Canvas small(SheetWidth, SheetHeight);
-        Letter(small, {FontSans, StatusCap + 1, digit}, SmallDigitX[d], SmallDigitX[d] + 18, 213 + StatusBaseline,
-               AlignCentre, StatusStyle());
-        Finish(sheet, small, RangeStatus, GroupSmallDigit + d);
+        Letter(small, {FontCondensed, StatusCap + 1, digit, 0, 1.9f}, SmallDigitX[d], SmallDigitX[d] + 18,
+               213 + StatusBaseline, AlignCentre, StatusStyle(RangeCool));
+        Finish(sheet, small, RangeCool, GroupSmallDigit + d);
     }
 }
 
@@ -196,23 +206,24 @@ void PaintStatusLabels(IndexedPicture& sheet) {
     };
     for (const Label& label : labels) {
         Canvas c(SheetWidth, SheetHeight);
-        Letter(c, {FontLabel, StatusCap, label.words}, label.box.left + 1, label.box.right - 1,
-               label.box.top + StatusBaseline, AlignLeft, StatusStyle());
-        Finish(sheet, c, RangeStatus, label.group);
+        Letter(c, {FontCondensed, StatusCap + 1, label.words, 1.0f}, label.box.left + 1, label.box.right - 1,
+               label.box.top + StatusBaseline, AlignLeft, StatusStyle(RangeGold));
+        Finish(sheet, c, RangeGold, label.group);
     }
-    // The training mark: a rounded badge with the board's star, between score and life.
+    // The training mark: a rounded badge between score and life, nearer the score
+    // so that LIFE keeps its room.
     Canvas c(SheetWidth, SheetHeight);
-    const Box badge{217, 214, 266, 236};
+    const Box badge{217, 214, 257, 236};
     auto insideBadge = [&](float x, float y, float inset) {
         float r = 9 - inset, l = float(badge.left) + 9, rr = float(badge.right) - 9, cy = 225;
         float cx = std::clamp(x, l, rr);
         return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
     };
     PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, -1.0f); },
-               [&](float, float y) { return AlongRamp(RangeKeys(RangeStatus), (y - 214) / 22); });
+               [&](float, float y) { return AlongRamp(RangeKeys(RangeCool), (y - 214) / 22); });
     PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, 1.0f); }, [](float, float) { return Colour{14, 8, 30}; });
-    Letter(c, {FontLabel, 11, "DRILL"}, 222, 262, 230, AlignCentre, StatusStyle());
-    Finish(sheet, c, RangeStatus, GroupTrainingMark);
+    Letter(c, {FontCondensed, 12, "DRILL", 1.0f}, 221, 253, 231, AlignCentre, StatusStyle(RangeGold));
+    Finish(sheet, c, RangeCool, GroupTrainingMark, RangeGold);
 }
 
 }  // namespace

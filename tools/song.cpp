@@ -10,7 +10,7 @@ constexpr uint32_t Quarter = 96, Eighth = Quarter / 2, Sixteenth = Quarter / 4, 
 constexpr int PhraseBars = 8, Phrases = 8, Bars = PhraseBars * Phrases;
 constexpr uint32_t MicrosecondsPerQuarter = 60'000'000 / 128;
 
-enum Channel { ChannelLead = 0, ChannelPad = 1, ChannelBass = 2, ChannelArp = 3, ChannelDouble = 4, ChannelBridge = 5, ChannelDrums = 9 };
+enum Channel { ChannelLead = 0, ChannelPad = 1, ChannelBass = 2, ChannelArp = 3, ChannelCounter = 4, ChannelBridge = 5, ChannelDrums = 9 };
 enum Drum { Kick = 36, SideStick = 37, Snare = 38, ClosedHat = 42, LowTom = 45, OpenHat = 46, MidTom = 47, Crash = 49, Ride = 51 };
 
 struct Chord {
@@ -22,18 +22,20 @@ const Chord Am{9, true}, Em{4, true}, Dm{2, true}, F{5, false}, C{0, false}, G{7
 enum Section { SectionA, SectionB, SectionBridge };
 
 // The form, one entry per 8-bar phrase: A twice (the hook, quieter the first
-// time), B twice (the lift into C major, loudest), A again with the
-// hook doubled, a quiet bridge, and B once more building back to the top. The
-// song opens straight on the hook, so the loop returns to it without a seam.
+// time, varied the second), B twice (the lift into C major, loudest), A again
+// with a counter-melody under the varied hook, a quiet bridge, and B once more,
+// whose last bars turn round and settle back to the opening's level. The song
+// opens straight on the hook, so the loop returns to it without a seam.
 struct Phrase {
     Section section;
-    int loudness;   // added to every velocity
-    bool arpeggio, doubled;
+    int loudness;    // added to every velocity
+    int statement;   // how many times this section's tune was heard before
+    bool arpeggio, counter;
 };
 const Phrase Form[Phrases] = {
-    {SectionA, -10, true, false},      {SectionA, -4, true, false},     {SectionB, 4, true, false},
-    {SectionB, 8, true, true},         {SectionA, 4, false, true},      {SectionA, 6, true, true},
-    {SectionBridge, -16, false, false}, {SectionB, 10, true, true},
+    {SectionA, -4, 0, true, false},      {SectionA, 0, 1, true, false}, {SectionB, 4, 0, true, false},
+    {SectionB, 8, 1, true, true},        {SectionA, 4, 2, false, true}, {SectionA, 6, 3, true, true},
+    {SectionBridge, -8, 0, false, false}, {SectionB, 8, 2, true, true},
 };
 
 const Chord Changes[3][PhraseBars] = {
@@ -69,6 +71,18 @@ const Line Lift[PhraseBars] = {
     {{79, 6}, {77, 2}, {74, 4}, {71, 4}},
     {{72, 4}, {76, 4}, {79, 4}, {84, 4}},
     {{83, 8}, {80, 4}, {76, 2}, {68, 2}},
+};
+// The counter-melody under the hook when A returns: long notes in the middle
+// register that move while the hook holds and hold while it runs, against its
+// direction, ending on the dominant seventh that leads home.
+const Line Counter[PhraseBars] = {
+    {{64, 8}, {60, 4}, {62, 4}}, {{64, 8}, {67, 6}, {0, 2}}, {{65, 8}, {69, 4}, {67, 4}}, {{64, 12}, {62, 4}},
+    {{65, 8}, {62, 4}, {65, 4}}, {{64, 6}, {69, 2}, {72, 8}}, {{70, 8}, {65, 4}, {62, 4}}, {{64, 4}, {68, 4}, {71, 4}, {74, 4}},
+};
+// In B the counter-melody answers the long notes of the lift from below.
+const Line CounterLift[PhraseBars] = {
+    {{0, 4}, {69, 4}, {72, 8}}, {{0, 4}, {71, 4}, {67, 8}}, {{0, 4}, {67, 4}, {71, 8}}, {{69, 8}, {72, 8}},
+    {{0, 4}, {69, 4}, {65, 8}}, {{0, 4}, {71, 4}, {67, 8}}, {{67, 8}, {64, 8}}, {{68, 8}, {71, 4}, {64, 4}},
 };
 // The bridge: a slow tune in half notes over the quiet band.
 const Line Bridge[PhraseBars] = {
@@ -111,13 +125,16 @@ void Setup(Writer& w) {
         int channel, program, volume, pan, reverb, chorus;
     };
     const Voice voices[] = {
-        {ChannelLead, 80, 90, 64, 36, 0},     // square lead
-        {ChannelPad, 49, 100, 44, 70, 30},    // slow strings
-        {ChannelBass, 38, 100, 64, 8, 0},     // synth bass
-        {ChannelArp, 5, 100, 88, 50, 20},     // electric piano, bright and short
-        {ChannelDouble, 81, 56, 34, 60, 20},  // saw lead, the hook an octave below
-        {ChannelBridge, 73, 90, 72, 80, 10},  // flute, the bridge's tune
-        {ChannelDrums, 0, 110, 64, 24, 0},
+        // Spread across the stereo field: the lead a little left, its counter-melody
+        // right, the strings wide left against the electric piano right, bass and
+        // drums in the middle.
+        {ChannelLead, 80, 112, 40, 36, 0},      // square lead
+        {ChannelPad, 49, 120, 12, 60, 30},      // slow strings
+        {ChannelBass, 38, 124, 64, 8, 0},       // synth bass
+        {ChannelArp, 5, 120, 116, 40, 20},      // electric piano, bright and short
+        {ChannelCounter, 71, 104, 96, 50, 20},  // clarinet, the counter-melody
+        {ChannelBridge, 73, 116, 92, 70, 10},   // flute, the bridge's tune
+        {ChannelDrums, 0, 124, 64, 24, 0},
     };
     for (const Voice& v : voices) {
         w.message(0, 0xC0 | v.channel, v.program, 0);
@@ -138,16 +155,55 @@ void Play(Writer& w, int channel, int bar, const Line& line, int transpose, int 
     }
 }
 
+// A tone of A minor (with the raised seventh of its dominant) a step above `pitch`.
+int StepAbove(int pitch) {
+    for (int p = pitch + 1;; ++p) {
+        int pc = p % 12;
+        if (pc == 9 || pc == 11 || pc == 0 || pc == 2 || pc == 4 || pc == 5 || pc == 7 || pc == 8) return p;
+    }
+}
+
+// The hook as heard on its later statements: from the second time on its rests
+// become pickups into the next bar; the second time its first half drops an
+// octave; the third time, over the counter-melody, the long notes of its answer
+// turn round their upper neighbour, and the fourth time all of them do.
+Line Varied(const Line& line, int statement, int bar, int next) {
+    Line varied;
+    for (size_t i = 0; i < line.size(); ++i) {
+        Note n = line[i];
+        if (statement == 1 && bar < 4 && n.pitch) n.pitch -= 12;
+        if (statement > 0 && !n.pitch && i + 1 == line.size()) n.pitch = StepAbove(next);
+        bool turn = statement == 3 || (statement == 2 && bar >= 4);
+        if (turn && n.pitch && n.sixteenths >= 4) {
+            varied.push_back({n.pitch, n.sixteenths - 2});
+            varied.push_back({StepAbove(n.pitch), 1});
+            varied.push_back({n.pitch, 1});
+            continue;
+        }
+        varied.push_back(n);
+    }
+    return varied;
+}
+
+// The velocity a phrase adds, easing the last two bars of the song down to the
+// opening's level, so the loop comes back to bar 1 without a drop.
+int LoudnessOf(int bar) {
+    int loud = PhraseOf(bar).loudness, home = Form[0].loudness, fromEnd = Bars - bar;
+    return fromEnd <= 2 ? home + (loud - home) * (fromEnd - 1) / 2 : loud;
+}
+
 void Melody(Writer& w, int bar) {
     const Phrase& phrase = PhraseOf(bar);
-    int at = bar % PhraseBars;
+    int at = bar % PhraseBars, loud = LoudnessOf(bar);
     if (phrase.section == SectionBridge) {
-        Play(w, ChannelBridge, bar, Bridge[at], 0, 100 + phrase.loudness);
+        Play(w, ChannelBridge, bar, Bridge[at], 0, 100 + loud);
         return;
     }
     const Line& line = phrase.section == SectionA ? Hook[at] : Lift[at];
-    Play(w, ChannelLead, bar, line, 0, 90 + phrase.loudness);
-    if (phrase.doubled) Play(w, ChannelDouble, bar, line, -12, 70 + phrase.loudness);
+    const Line& following = at + 1 < PhraseBars ? (phrase.section == SectionA ? Hook[at + 1] : Lift[at + 1]) : Hook[0];
+    Play(w, ChannelLead, bar, phrase.section == SectionA ? Varied(line, phrase.statement, at, following[0].pitch) : line, 0,
+         92 + loud);
+    if (phrase.counter) Play(w, ChannelCounter, bar, phrase.section == SectionA ? Counter[at] : CounterLift[at], 0, 80 + loud);
 }
 
 using Voicing = std::array<int, 3>;
@@ -177,7 +233,7 @@ std::vector<Voicing> PadVoicings() {
 }
 
 void Pad(Writer& w, int bar, const Voicing& voicing) {
-    for (int pitch : voicing) w.note(ChannelPad, uint32_t(bar) * Bar, Bar - 10, pitch, 62 + PhraseOf(bar).loudness);
+    for (int pitch : voicing) w.note(ChannelPad, uint32_t(bar) * Bar, Bar - 10, pitch, 66 + LoudnessOf(bar));
 }
 
 // The chord's root between C2 and B2.
@@ -190,7 +246,7 @@ void Bass(Writer& w, int bar) {
     int root = BassRoot(chord), fifth = root + 7, octave = root + 12, nextRoot = BassRoot(next);
     // The last note walks into the next chord from a step away.
     int approach = nextRoot == root ? fifth : nextRoot > root ? nextRoot - 1 : nextRoot + 2;
-    int velocity = 96 + phrase.loudness / 2;
+    int velocity = 100 + LoudnessOf(bar) / 2;
     uint32_t start = uint32_t(bar) * Bar;
     if (phrase.section == SectionBridge) {
         w.note(ChannelBass, start, 2 * Quarter + Eighth - 8, root, velocity);
@@ -221,14 +277,14 @@ void Arpeggio(Writer& w, int bar) {
     for (int i = 0; i < steps; ++i) {
         int pitch = tones[climb[i % 8]];
         w.note(ChannelArp, uint32_t(bar) * Bar + uint32_t(i) * step, step - 6, pitch,
-               60 + phrase.loudness + (i % 4 == 0 ? 12 : 0));
+               64 + LoudnessOf(bar) + (i % 4 == 0 ? 12 : 0));
     }
 }
 
 void Drums(Writer& w, int bar) {
     const Phrase& phrase = PhraseOf(bar);
     uint32_t start = uint32_t(bar) * Bar;
-    int loud = phrase.loudness;
+    int loud = LoudnessOf(bar);
     auto hit = [&](uint32_t at, int drum, int velocity) { w.note(ChannelDrums, start + at, Sixteenth, drum, velocity + loud); };
     bool phraseStart = bar % PhraseBars == 0;
     if (phraseStart && phrase.section != SectionBridge) hit(0, Crash, 96);

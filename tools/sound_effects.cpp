@@ -1,5 +1,7 @@
 #include "tools/sound_effects.h"
 
+#include <algorithm>
+
 #include "tools/sound_synthesis.h"
 
 namespace {
@@ -13,9 +15,10 @@ Mix BallBounce() {
     return m;
 }
 
-Mix Bell(Mix m, float start, int note, float level, float length) {
+// A bell: `brightness` is the depth of its metallic overtones.
+Mix Bell(Mix m, float start, int note, float level, float length, float brightness = 1.6f) {
     AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note), .toHz = NoteHz(note), .level = level,
-                .attack = 0.003f, .decay = length / 3, .release = 0.03f, .fmRatio = 3.5f, .fmDepth = 1.6f});
+                .attack = 0.003f, .decay = length / 3, .release = 0.03f, .fmRatio = 3.5f, .fmDepth = brightness});
     AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note + 12), .toHz = NoteHz(note + 12),
                 .level = level * 0.25f, .attack = 0.002f, .decay = length / 6});
     return m;
@@ -30,17 +33,19 @@ Mix TrailClosed() {
     return m;
 }
 
+// A dull buzz, low in pitch but rich in the harmonics small speakers can play.
 Mix ArrowBlocked() {
     Mix m;
-    AddTone(m, {.length = 0.13f, .fromHz = 98, .toHz = 92, .wave = WaveSquare, .attack = 0.004f, .release = 0.04f, .tone = 0.25f});
-    AddTone(m, {.length = 0.13f, .fromHz = 104, .toHz = 97, .wave = WaveSaw, .level = 0.7f, .attack = 0.004f, .release = 0.04f, .tone = 0.2f});
+    AddTone(m, {.length = 0.13f, .fromHz = 200, .toHz = 180, .wave = WaveSquare, .attack = 0.004f, .release = 0.05f, .tone = 0.6f});
+    AddTone(m, {.length = 0.13f, .fromHz = 212, .toHz = 190, .wave = WaveSaw, .level = 0.7f, .attack = 0.004f, .release = 0.05f, .tone = 0.55f});
     return m;
 }
 
 Mix BallOnTrail() {
     Mix m;
-    AddTone(m, {.length = 0.42f, .fromHz = 5000, .toHz = 200, .wave = WaveNoise, .attack = 0.002f, .decay = 0.12f, .release = 0.05f, .tone = 0.6f});
-    AddTone(m, {.length = 0.35f, .fromHz = 180, .toHz = 50, .wave = WaveTriangle, .level = 0.8f, .attack = 0.002f, .decay = 0.1f, .release = 0.05f});
+    // A crash falling in pitch, its body in the middle of the band rather than a rumble.
+    AddTone(m, {.length = 0.42f, .fromHz = 3600, .toHz = 500, .wave = WaveNoise, .attack = 0.002f, .decay = 0.12f, .release = 0.08f, .tone = 0.5f});
+    AddTone(m, {.length = 0.35f, .fromHz = 440, .toHz = 180, .wave = WaveTriangle, .level = 0.6f, .attack = 0.002f, .decay = 0.1f, .release = 0.08f});
     return m;
 }
 
@@ -65,36 +70,39 @@ Mix BugMeetsArrow() {
     return m;
 }
 
+// Two quick blips, the second released well before the file ends.
 Mix Interrupt() {
     Mix m;
     for (float start : {0.0f, 0.08f}) {
-        AddTone(m, {.start = start, .length = 0.045f, .fromHz = 988, .toHz = 988, .wave = WaveTriangle, .attack = 0.002f,
-                    .decay = 0.03f, .release = 0.01f});
-        AddTone(m, {.start = start, .length = 0.045f, .fromHz = 1976, .toHz = 1976, .level = 0.3f, .attack = 0.002f,
-                    .decay = 0.02f, .release = 0.01f});
+        AddTone(m, {.start = start, .length = 0.05f, .fromHz = 988, .toHz = 988, .wave = WaveTriangle, .attack = 0.002f,
+                    .decay = 0.025f, .release = 0.02f});
+        AddTone(m, {.start = start, .length = 0.05f, .fromHz = 1976, .toHz = 1976, .level = 0.3f, .attack = 0.002f,
+                    .decay = 0.015f, .release = 0.02f});
     }
+    AddTone(m, {.start = 0.13f, .length = 0.03f, .level = 0});   // room for the second blip to die away
     return m;
 }
 
-// A click and two bell notes: rising for a choice, falling back to the menu.
+// Two mellow bell notes, soft at the start: rising for a choice, falling back to the menu.
 Mix Chime(int first, int second) {
     Mix m;
-    AddTone(m, {.length = 0.012f, .fromHz = 4000, .toHz = 2000, .wave = WaveNoise, .level = 0.5f, .attack = 0.0005f, .release = 0.006f});
-    m = Bell(m, 0.005f, first, 0.6f, 0.2f);
-    m = Bell(m, 0.06f, second, 0.5f, 0.22f);
+    m = Bell(m, 0.0f, first, 0.6f, 0.2f, 0.7f);
+    m = Bell(m, 0.06f, second, 0.5f, 0.22f, 0.7f);
     return m;
 }
 
-Mix MenuChoice() { return Chime(84, 91); }
+Mix MenuChoice() { return Chime(79, 86); }
 
-Mix BackToMenu() { return Chime(91, 84); }
+Mix BackToMenu() { return Chime(86, 79); }
 
 // A brassy note: saw and square through a filter that opens with the attack.
 void Brass(Mix& m, float start, float length, int note, float level) {
+    // Long notes release over a good part of their length instead of stopping.
+    float release = std::max(0.06f, length * 0.4f);
     AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note), .toHz = NoteHz(note), .wave = WaveSaw,
-                .level = level, .attack = 0.02f, .release = 0.06f, .vibratoHz = 5.5f, .vibratoDepth = 0.004f, .tone = 0.25f});
+                .level = level, .attack = 0.02f, .release = release, .vibratoHz = 5.5f, .vibratoDepth = 0.004f, .tone = 0.25f});
     AddTone(m, {.start = start, .length = length, .fromHz = NoteHz(note - 12), .toHz = NoteHz(note - 12), .wave = WaveSquare,
-                .level = level * 0.35f, .attack = 0.02f, .release = 0.06f, .tone = 0.15f});
+                .level = level * 0.35f, .attack = 0.02f, .release = release, .tone = 0.15f});
 }
 
 void Snare(Mix& m, float start, float level) {
@@ -111,12 +119,13 @@ Mix LevelComplete() {
         Brass(m, 0.15f * float(i), 0.14f, notes[i], 0.5f);
         Snare(m, 0.15f * float(i), 0.25f);
     }
-    Brass(m, 0.45f, 1.0f, 84, 0.5f);
-    Brass(m, 0.45f, 1.0f, 79, 0.3f);
-    Brass(m, 0.45f, 1.0f, 76, 0.3f);
+    // The last chord swells, then dies away inside the file, cymbal and all.
+    Brass(m, 0.45f, 1.2f, 84, 0.5f);
+    Brass(m, 0.45f, 1.2f, 79, 0.3f);
+    Brass(m, 0.45f, 1.2f, 76, 0.3f);
     Snare(m, 0.45f, 0.5f);
-    AddTone(m, {.start = 0.45f, .length = 1.0f, .fromHz = 6000, .toHz = 5000, .wave = WaveNoise, .level = 0.12f,
-                .attack = 0.002f, .decay = 0.35f, .tone = 0.9f});   // a cymbal
+    AddTone(m, {.start = 0.45f, .length = 0.9f, .fromHz = 6000, .toHz = 5000, .wave = WaveNoise, .level = 0.12f,
+                .attack = 0.002f, .decay = 0.2f, .release = 0.3f, .tone = 0.9f});   // a cymbal
     return m;
 }
 
@@ -140,6 +149,7 @@ std::vector<std::vector<int16_t>> SoundEffects() {
     std::vector<std::vector<int16_t>> effects;
     for (Mix (*make)() : {BallBounce, TrailClosed, ArrowBlocked, BallOnTrail, BallMeetsArrow, BugMeetsArrow, Interrupt,
                           MenuChoice, BackToMenu, LevelComplete, GameOver})
-        effects.push_back(Finished(make()));
+        // The bounce comes about once a second: it sits well under the rare sounds.
+        effects.push_back(Finished(make(), make == BallBounce ? -6.0f : 0.0f));
     return effects;
 }

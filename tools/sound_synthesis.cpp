@@ -9,7 +9,7 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 constexpr float PeakLimit = 0.7079f;    // -3 dBFS
-constexpr float TargetRms = 0.16f;      // about -16 dBFS
+constexpr float TargetRms = 0.126f;     // about -18 dBFS, so the song sits level with the effects
 
 float Oscillator(Waveform wave, float phase, uint32_t& noise) {
     float p = phase - std::floor(phase);
@@ -56,21 +56,21 @@ void AddTone(std::vector<float>& mix, const Tone& t) {
     }
 }
 
-std::vector<int16_t> Finished(std::vector<float> mix) {
-    // Short fades at both ends: no click however the sound starts or stops.
-    const int fade = SampleRate / 400;
-    for (int i = 0; i < fade && i < int(mix.size()); ++i) {
-        float k = float(i) / float(fade);
-        mix[i] *= k;
-        mix[mix.size() - 1 - i] *= k;
-    }
+std::vector<int16_t> Finished(std::vector<float> mix, float loudnessDb) {
+    // A short fade in and a longer, rounded fade out, then a moment of silence:
+    // no click however the sound starts, and every tail dies inside the file.
+    const int fadeIn = SampleRate / 400, fadeOut = std::min(SampleRate / 50, int(mix.size()) / 4);
+    for (int i = 0; i < fadeIn && i < int(mix.size()); ++i) mix[i] *= float(i) / float(fadeIn);
+    for (int i = 0; i < fadeOut; ++i) mix[mix.size() - 1 - i] *= 0.5f - 0.5f * std::cos(Pi * float(i) / float(fadeOut));
+    mix.resize(mix.size() + SampleRate / 80, 0.0f);
     double sum = 0;
     float peak = 0;
     for (float v : mix) sum += double(v) * v, peak = std::max(peak, std::abs(v));
     float rms = float(std::sqrt(sum / double(std::max<size_t>(1, mix.size()))));
-    float gain = rms > 0 ? TargetRms / rms : 1;
+    float gain = rms > 0 ? TargetRms * std::pow(10.0f, loudnessDb / 20) / rms : 1;
     if (peak * gain > PeakLimit) gain = PeakLimit / peak;
     std::vector<int16_t> samples;
+    samples.reserve(mix.size());
     for (float v : mix) samples.push_back(int16_t(std::lround(std::clamp(v * gain, -1.0f, 1.0f) * 32767)));
     return samples;
 }

@@ -22,8 +22,9 @@ struct Tone {
 
 void AddTone(std::vector<float>& mix, const Tone& tone);
 
-// The mix as 16-bit samples: faded at both ends, brought to a common loudness
-// with peaks at most -3 dBFS.
-std::vector<int16_t> Finished(std::vector<float> mix);
+// The mix as 16-bit samples: faded at both ends and followed by a little
+// silence, brought to a common loudness (moved by `loudnessDb`) with peaks at
+// most -3 dBFS.
+std::vector<int16_t> Finished(std::vector<float> mix, float loudnessDb = 0);
 
 float NoteHz(int midiNote);

@@ -58,93 +58,56 @@ void PaintTrail(IndexedPicture& sheet, int column) {
     MapSprite(sheet, c, column, Entries(RangeTrail));
 }
 
-// A bug's drawing: thin limbs and shaded body parts, each part ringed in dark
-// so the bug keeps its shape on light tiles and its colour on dark ones.
-class BugDrawing {
-public:
-    BugDrawing(Canvas& canvas, const std::vector<Colour>& ramp) : canvas(canvas), ramp(ramp) {}
+// The bugs are drawn pixel by pixel, as the left half of a mirror-symmetric
+// 12 x 12 map: 'B' body, 'L' leg or feeler, 'E' eye, 'D' a dark mark on the
+// body. The dark outline is grown round every drawn pixel, legs included, and
+// the body's edge inside it is lit, so a bug reads on dark and light ground
+// alike, even on the tiles of its own hue.
+using BugMap = const char* [12];
 
-    void limb(PointF from, PointF to, int shade) {
-        PaintShape(canvas, All, [=](float x, float y) { return NearSegment(from, to, 0.55f, x, y); },
-                   [this, shade](float, float) { return ramp[shade]; });
-    }
-    void part(float cx, float cy, float rx, float ry) {
-        PaintShape(canvas, All, [=](float x, float y) { return InsideEllipse(cx, cy, rx + 0.75f, ry + 0.75f, x, y); },
-                   [](float, float) { return Outline; });
-        PaintShape(canvas, All, [=](float x, float y) { return InsideEllipse(cx, cy, rx, ry, x, y); },
-                   [=, this](float x, float y) {
-                       // Lit from the upper left, brightest a little off the part's centre.
-                       float d = std::hypot((x - cx + rx * 0.45f) / rx, (y - cy + ry * 0.45f) / ry) / 1.6f;
-                       return AlongRamp({ramp[3], ramp[2], ramp[2], ramp[1], ramp[0]}, d);
-                   });
-    }
-    void dot(float cx, float cy, float r, Colour colour) {
-        PaintShape(canvas, All, [=](float x, float y) { return InsideEllipse(cx, cy, r, r, x, y); },
-                   [colour](float, float) { return colour; });
-    }
-
-    static constexpr Colour Outline{16, 8, 20}, Eye{250, 250, 250};
-
-private:
-    static bool NearSegment(PointF a, PointF b, float width, float x, float y) {
-        float dx = b.x - a.x, dy = b.y - a.y, t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-        return std::hypot(a.x + t * dx - x, a.y + t * dy - y) <= width;
-    }
-    static constexpr Box All{0, 0, Cell, Cell};
-    Canvas& canvas;
-    const std::vector<Colour>& ramp;
+// The crawler that follows the edge: a round beetle with a split, spotted shell.
+constexpr BugMap CrawlerMap = {
+    "......", "...L..", "....L.", "....BB", ".L..BB", "..LBBB",
+    "...BBD", ".LLBBD", "...BBD", "..LBBD", ".L..BB", "......",
+};
+// The wanderer: a spider on eight long bent legs, with big eyes.
+constexpr BugMap WandererMap = {
+    "......", ".L....", "..L..B", ".L.LEB", "...LBB", ".LL.BB",
+    "...LBB", ".L.L.B", "..L.BB", ".L..BB", "......", "......",
+};
+// The runner: a slim ant, head, waist and long abdomen, six legs in stride.
+constexpr BugMap RunnerMap = {
+    "......", "..L...", "...LBB", "....EB", ".L...B", "..LLLB",
+    ".....B", ".LL.BB", "...BBB", "..LBBB", ".L..BB", "......",
 };
 
-// The crawler that follows the edge: a round beetle, six short legs, a spotted shell.
-void PaintCrawler(BugDrawing& bug) {
-    for (int side : {-1, 1}) {
-        for (float y : {4.8f, 7.0f, 9.2f}) bug.limb({6, y}, {6 + side * 5.2f, y + (y - 7) * 0.5f}, 2);
-        bug.limb({6 + side * 0.8f, 2.4f}, {6 + side * 2.6f, 0.4f}, 2);
-    }
-    bug.part(6, 7.2f, 3.6f, 3.6f);
-    bug.part(6, 2.9f, 1.9f, 1.2f);
-    bug.dot(6, 7.2f, 0.35f, BugDrawing::Outline);
-    bug.dot(4.4f, 8.2f, 0.7f, BugDrawing::Outline);
-    bug.dot(7.6f, 8.2f, 0.7f, BugDrawing::Outline);
-    bug.dot(5, 2.7f, 0.55f, BugDrawing::Eye);
-    bug.dot(7, 2.7f, 0.55f, BugDrawing::Eye);
-}
-
-// The wanderer: a spider on eight long bent legs, with big eyes.
-void PaintWanderer(BugDrawing& bug) {
-    for (int side : {-1, 1})
-        for (float k : {-1.5f, -0.5f, 0.5f, 1.5f}) {
-            PointF knee{6 + side * 3.9f, 4.2f + k * 1.9f}, foot{6 + side * 5.6f, 6.4f + k * 2.7f};
-            bug.limb({6, 5.6f}, knee, 1);
-            bug.limb(knee, foot, 1);
+void PaintBug(IndexedPicture& sheet, int column, PaletteRange range, const BugMap& map) {
+    char drawn[Cell][Cell];
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell / 2; ++x) drawn[y][x] = drawn[y][Cell - 1 - x] = map[y][x];
+    auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= Cell || y >= Cell ? '.' : drawn[y][x]; };
+    auto filled = [&](int x, int y) { return at(x, y) != '.'; };
+    const int outline = Entry(RangeOutline, 0), eye = Entry(RangeGreys, Range(RangeGreys).count - 1);
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x) {
+            uint8_t& pixel = sheet.at(column * Cell + x, y);
+            char kind = at(x, y);
+            if (kind == '.') {
+                // The outline: every empty pixel beside a drawn one.
+                bool edge = filled(x - 1, y) || filled(x + 1, y) || filled(x, y - 1) || filled(x, y + 1);
+                pixel = uint8_t(edge ? outline : 0);
+            } else if (kind == 'D') {
+                pixel = uint8_t(outline);
+            } else if (kind == 'E') {
+                pixel = uint8_t(eye);
+            } else if (kind == 'L') {
+                pixel = uint8_t(Entry(range, 2));
+            } else {
+                // The body: its rim lit, brightest where the light from the upper left falls.
+                bool litRim = !filled(x - 1, y) || !filled(x, y - 1), rim = litRim || !filled(x + 1, y) || !filled(x, y + 1);
+                pixel = uint8_t(Entry(range, litRim ? 3 : rim ? 2 : 1));
+            }
         }
-    bug.part(6, 7.8f, 2.5f, 2.7f);
-    bug.part(6, 4.0f, 1.8f, 1.6f);
-    bug.dot(5.1f, 3.6f, 0.6f, BugDrawing::Eye);
-    bug.dot(6.9f, 3.6f, 0.6f, BugDrawing::Eye);
-}
-
-// The runner: a slim ant in full stride, head, waist and long abdomen.
-void PaintRunner(BugDrawing& bug) {
-    for (int side : {-1, 1}) {
-        bug.limb({6, 5.4f}, {6 + side * 4.6f, 2.6f + (side > 0 ? 0.8f : 0)}, 2);
-        bug.limb({6, 5.6f}, {6 + side * 5.2f, 6.0f - (side > 0 ? 0.8f : 0)}, 2);
-        bug.limb({6, 5.8f}, {6 + side * 4.2f, 10.6f}, 2);
-        bug.limb({6 + side * 0.6f, 1.4f}, {6 + side * 2.8f, 0.2f}, 2);
-    }
-    bug.part(6, 8.9f, 2.1f, 2.4f);
-    bug.part(6, 5.5f, 1.1f, 1.3f);
-    bug.part(6, 2.4f, 1.6f, 1.3f);
-    bug.dot(5.2f, 2.1f, 0.5f, BugDrawing::Eye);
-    bug.dot(6.8f, 2.1f, 0.5f, BugDrawing::Eye);
-}
-
-void PaintBug(IndexedPicture& sheet, int column, PaletteRange range, void (*paint)(BugDrawing&)) {
-    Canvas c(Cell, Cell);
-    std::vector<Colour> ramp = RampOf(sheet, range);
-    BugDrawing bug(c, ramp);
-    paint(bug);
-    MapSprite(sheet, c, column, Entries(range));
 }
 
 }  // namespace
@@ -184,6 +147,18 @@ enum TileSurface { SurfaceRoughStone, SurfaceLayeredStone, SurfaceBrushedMetal, 
 constexpr TileSurface TileSurfaces[6] = {SurfaceRoughStone,    SurfaceLayeredStone, SurfaceBrushedMetal,
                                          SurfaceHammeredMetal, SurfaceGlaze,        SurfaceGlass};
 
+// Value noise whose lattice repeats every `period` lattice steps, so that a
+// tile drawn from it meets its copies without a seam.
+float RepeatingNoise(float x, float y, int period, int seed) {
+    int ix = int(std::floor(x)), iy = int(std::floor(y));
+    float fx = x - float(ix), fy = y - float(iy);
+    float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    auto corner = [&](int cx, int cy) { return HashNoise(((cx % period) + period) % period, ((cy % period) + period) % period, seed); };
+    float top = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * sx;
+    float bottom = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
 // How the surface lifts or lowers the light of the face at a pixel, about -0.3 .. 0.5.
 float SurfaceRelief(TileSurface surface, int x, int y) {
     float grain = HashNoise(x, y, 360 + surface) - 0.5f;
@@ -210,31 +185,63 @@ float SurfaceRelief(TileSurface surface, int x, int y) {
     return 0;
 }
 
-// The light of a tile pixel, 0 (shadow) to 1 (bright edge): a raised block lit
-// from the upper left; the Interior block keeps only a faint groove so claimed
-// land reads as one mass.
-float TileLight(TileSurface surface, bool filled, int x, int y) {
+// The claimed land of a set: the set's material as one continuous surface,
+// 0 (dark) to 1 (light). Everything repeats every 12 pixels, so the tiles
+// join into one mass with no grid.
+float InteriorMaterial(TileSurface surface, int x, int y) {
+    constexpr float Turn = 2 * 3.14159265f / Cell;
+    float fx = float(x), fy = float(y);
+    switch (surface) {
+    case SurfaceRoughStone: {   // packed pebbles
+        float pebbles = RepeatingNoise(fx / 3, fy / 3, 4, 410), grit = RepeatingNoise(fx / 1.5f, fy / 1.5f, 8, 411);
+        return 0.15f + 0.6f * pebbles + 0.25f * grit;
+    }
+    case SurfaceLayeredStone:   // strata that wander a little
+        return 0.5f + 0.28f * std::sin(Turn * (2 * fy + 1.5f * std::sin(Turn * fx))) +
+               0.22f * (RepeatingNoise(fx / 2, fy / 2, 6, 420) - 0.5f);
+    case SurfaceBrushedMetal:   // long brush strokes along the rows
+        return 0.5f + 0.3f * (RepeatingNoise(fx / 6, fy, 2 * 6, 430) - 0.5f) * 2 + 0.15f * std::sin(Turn * (fx + 2 * fy));
+    case SurfaceHammeredMetal:   // dimples of a hammered sheet
+        return 0.1f + 0.8f * RepeatingNoise(fx / 2, fy / 2, 6, 440);
+    case SurfaceGlaze:   // a glaze pooled unevenly, with a soft ripple through it
+        return 0.2f + 0.65f * RepeatingNoise(fx / 4, fy / 4, 3, 460) + 0.12f * std::sin(Turn * (fx + fy));
+    case SurfaceGlass:   // glass with a diagonal ripple and a light band
+        return 0.5f + 0.35f * std::sin(Turn * (fx - fy)) * std::sin(Turn * (fx + fy)) +
+               0.15f * (RepeatingNoise(fx / 3, fy / 3, 4, 450) - 0.5f);
+    }
+    return 0.5f;
+}
+
+// The light of a Filled tile pixel, 0 (shadow) to 1 (bright edge): a raised
+// block lit from the upper left.
+float FilledLight(TileSurface surface, int x, int y) {
     int last = Cell - 1, ring = std::min({x, y, last - x, last - y});
     bool litSide = x + y < last || (x + y == last && x < y);
-    if (filled) {
-        if (ring == 0) return litSide ? 1.0f : 0.0f;
-        if (ring == 1) return litSide ? 0.78f : 0.2f;
-        return std::clamp(0.5f + SurfaceRelief(surface, x, y), 0.3f, 0.95f);
-    }
-    if (ring == 0 && !litSide) return 0.12f;
-    return std::clamp(0.55f + 0.6f * SurfaceRelief(surface, x, y), 0.3f, 1.0f);
+    if (ring == 0) return litSide ? 1.0f : 0.0f;
+    if (ring == 1) return litSide ? 0.78f : 0.2f;
+    return std::clamp(0.5f + SurfaceRelief(surface, x, y), 0.3f, 0.95f);
 }
+
+// The 4 x 4 Bayer thresholds, for dithering the Interior material between its
+// few shades; 4 divides the tile, so the pattern repeats with it.
+constexpr int Bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 }  // namespace
 
 void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
     PaletteRange range = PaletteRange(RangeTile0 + set);
-    int first = filled ? 0 : FilledTileEntries, count = filled ? FilledTileEntries : InteriorTileEntries;
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x) {
-            float level = TileLight(TileSurfaces[set], filled, x, y) * float(count - 1);
-            int step = std::clamp(int(std::lround(level)), 0, count - 1);
-            picture.at(x0 + x, y0 + y) = uint8_t(Entry(range, first + step));
+            int entry;
+            if (filled) {
+                float level = FilledLight(TileSurfaces[set], x, y) * float(FilledTileEntries - 1);
+                entry = std::clamp(int(std::lround(level)), 0, FilledTileEntries - 1);
+            } else {
+                float level = std::clamp(InteriorMaterial(TileSurfaces[set], x, y), 0.0f, 1.0f) * float(InteriorTileEntries - 1);
+                float threshold = (float(Bayer4[y & 3][x & 3]) + 0.5f) / 16;
+                entry = FilledTileEntries + std::clamp(int(level + threshold), 0, InteriorTileEntries - 1);
+            }
+            picture.at(x0 + x, y0 + y) = uint8_t(Entry(range, entry));
         }
 }
 
@@ -248,9 +255,9 @@ void PaintSpriteRow(IndexedPicture& sheet) {
         MapSprite(sheet, arrow, 3 + turn, Entries(RangeArrow));
     }
     PaintTrail(sheet, 7);
-    PaintBug(sheet, 9, RangeCrawler, PaintCrawler);
-    PaintBug(sheet, 10, RangeWanderer, PaintWanderer);
-    PaintBug(sheet, 11, RangeRunner, PaintRunner);
+    PaintBug(sheet, 9, RangeCrawler, CrawlerMap);
+    PaintBug(sheet, 10, RangeWanderer, WandererMap);
+    PaintBug(sheet, 11, RangeRunner, RunnerMap);
     for (int set = 0; set < 6; ++set) {
         int v = 324 - 24 * set;
         PaintTile(sheet, v, 0, set, false);

@@ -64,7 +64,8 @@ void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFil
         const HighScoreEntry& entry = table.entries[place];
         uint8_t* record = bytes + place * HighScoreRecordSize;
         const std::size_t length = std::min<std::size_t>(entry.playerName.size(), MaxEnteredNameLength);
-        std::memcpy(record, entry.playerName.data(), length);
+        // The name's field is not a C string: the file pads it with the zeros set above.
+        std::memcpy(record, entry.playerName.data(), length);   // NOLINT(bugprone-not-null-terminated-result)
         uint8_t* digits = record + ScoreDigitsOffset;
         const uint32_t score = std::min(entry.finalScore, MaxStoredScore);
         digits[0] = static_cast<uint8_t>(score / 62500);

@@ -1,5 +1,7 @@
 #include "ui/modal_dialog.h"
 
+#include "core/fatal_exit.h"
+
 int RunDialog(int templateId, DialogProcedure procedure) {
     Dialog dialog;
     dialog.layout = FindDialogTemplate(templateId);
@@ -8,6 +10,7 @@ int RunDialog(int templateId, DialogProcedure procedure) {
     for (const DialogControlTemplate& layout : dialog.layout->controls)
         dialog.controls.push_back(DialogControl{&layout, layout.text, {}, -1});
     procedure(dialog, MessageInitDialog, 0);
-    ActiveDialogHost().runModal(dialog);
+    if (!dialogHost) ExitFatally("a dialog opened with no host to show it on");
+    dialogHost->runModal(dialog);
     return dialog.result;
 }

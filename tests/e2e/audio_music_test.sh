@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The menu's music sounds through the real audio device from the moment the
 # game starts, recorded with SDL's disk driver, and the game closes cleanly
-# with the music playing.
+# with the music playing. Then the same under a modest address-space limit
+# (about 1.2 times what the game maps at its peak): loading the soundfont
+# starts no thread per core that the limit could refuse.
 set -u
 source "$(dirname "$0")/lib.sh"
 ZORVEX_BIN=$1
@@ -20,4 +22,15 @@ wmctrl -c Zorvex
 wait_for_exit 30 || fail "the game did not end after its window was closed"
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after closing the window"
 grep -q "no sound" "$E2E_TMP/zorvex.err" && fail "the game found no sound device"
+
+rm -f "$RECORDING"
+game=$ZORVEX_BIN
+ZORVEX_BIN=prlimit SDL_AUDIODRIVER=disk start_game "$play" SDL_DISKAUDIOFILE="$RECORDING" -- --as=$((300000 * 1024)) "$game"
+wait_for_window
+wait_until 60 has_recorded 4 || fail "under the limit the audio device recorded only $(recorded_seconds) s"
+audible || fail "under the limit the menu is silent: RMS level $(last_second_level) in the last second"
+grep -q "Thread creation failed" "$E2E_TMP/zorvex.err" && fail "under the limit: $(cat "$E2E_TMP/zorvex.err")"
+wmctrl -c Zorvex
+wait_for_exit 30 || fail "the game did not end after its window was closed"
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS under the limit"
 echo "audio music test passed"

@@ -39,9 +39,8 @@ int main() {
         std::fprintf(stderr, "dialog driver: no window: %s\n", window.error());
         return 1;
     }
-    gameWindow = &window;
     ImGuiDialogHost dialogs(window);
-    dialogHost = &dialogs;
+    const DevicesInUse inUse(Devices{&window, &dialogs, nullptr});
     if (!StartUp()) return 1;
     bool running = true;
     while (running) {
@@ -59,7 +58,5 @@ int main() {
         }
         running = RunOnePass();
     }
-    dialogHost = nullptr;
-    gameWindow = nullptr;
     return 0;
 }

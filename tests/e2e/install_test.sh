@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` of the build tree into a fresh prefix puts every file in
 # its standard place, and the installed launcher plays in the player's play
-# directory: the data copied there, the high scores written there.
+# directory: the data read where it was installed, the high scores written there.
 # Arguments: the game, its data directory, and the build tree.
 set -u
 DATA_DIR=$2
@@ -41,12 +41,12 @@ fi
 [[ $(HOME=/proc/self TMPDIR="$E2E_TMP" "$prefix/bin/zorvex" --version 2>"$E2E_TMP/home.err") =~ ^zorvex\ [0-9] ]] ||
     fail "the launcher does not start with an unwritable HOME: $(cat "$E2E_TMP/home.err")"
 grep -q "playing in $E2E_TMP/zorvex-$(id -u)" "$E2E_TMP/home.err" || fail "no line saying where it plays: $(cat "$E2E_TMP/home.err")"
-cmp -s "$DATA_DIR/zorvex.p01" "$E2E_TMP/zorvex-$(id -u)/zorvex.p01" || fail "no data where it says it plays"
+[[ -d "$E2E_TMP/zorvex-$(id -u)" ]] || fail "no play directory where it says it plays"
 echo "unwritable HOME: $(cat "$E2E_TMP/home.err")"
 
 # The launcher, started anywhere, plays in the play directory of $HOME, and
 # finds the file of an option from where it was started. A link in the play
-# directory is replaced by the data file, never written through.
+# directory is never written through.
 export HOME="$E2E_TMP/home"
 unset XDG_DATA_HOME
 play="$HOME/.local/share/zorvex"
@@ -55,16 +55,20 @@ printf 'my notes\n' >"$HOME/notes.txt"
 ln -s "$HOME/notes.txt" "$play/zorvex.p03"
 [[ $("$prefix/bin/zorvex" --version) =~ ^zorvex\ [0-9] ]] || fail "the launcher does not pass its options on"
 [[ $(cat "$HOME/notes.txt") == "my notes" ]] || fail "the launcher wrote through a link in the play directory"
-[[ -L "$play/zorvex.p03" ]] && fail "the link in the play directory was kept in place of the data"
+rm "$play/zorvex.p03"
 ZORVEX_BIN="$prefix/bin/zorvex"
 start_desktop
 start_game "$E2E_TMP/elsewhere" -- --record game.txt
 wait_for_window
-for n in $(seq -w 1 20); do
-    cmp -s "$DATA_DIR/zorvex.p$n" "$play/zorvex.p$n" || fail "the launcher did not copy zorvex.p$n into $play"
-done
+compgen -G "$play/zorvex.p*" >/dev/null && fail "the launcher copied data files into $play: they are read in place"
 quit_from_menu
 [[ -e "$E2E_TMP/elsewhere/Zorvex.ten" ]] && fail "the high scores were written where the launcher was started"
 grep -q '^end [0-9]' "$E2E_TMP/elsewhere/game.txt" || fail "the recording was not written where the launcher was started"
 [[ -e "$play/game.txt" ]] && fail "the recording was written in the play directory"
+# zorvex-replay, run anywhere, replays a recording with the installed data.
+[[ $("$prefix/bin/zorvex-replay" --help) == Usage:\ zorvex-replay* ]] || fail "zorvex-replay has no --help"
+(cd "$E2E_TMP/elsewhere" && "$prefix/bin/zorvex-replay" game.txt) >"$E2E_TMP/replayed.txt" 2>&1 ||
+    fail "the installed zorvex-replay could not replay the recording: $(cat "$E2E_TMP/replayed.txt")"
+[[ "# digest $(tail -n 1 "$E2E_TMP/replayed.txt")" == "$(tail -n 1 "$E2E_TMP/elsewhere/game.txt")" ]] ||
+    fail "the installed zorvex-replay does not reach the recording's digest"
 echo "install test passed"

@@ -74,25 +74,28 @@ start_desktop() {
 
 # Xvfb picks a free display itself, so tests running side by side never meet.
 # Two servers starting at the same moment can still both take one display, so
-# starts go one at a time (under a lock every test shares), and a desktop that
-# does not come up is torn down for another attempt.
+# a server picks its display under a lock every test on the machine shares,
+# held only until the server has written the display it took (the server itself
+# never holds it); a desktop that does not come up is torn down for another
+# attempt.
 try_desktop() {
-    local size=$1 xvfb wm up=1
+    local size=$1 xvfb wm written=1 up=1
     exec {lock_fd}>"${TMPDIR:-/tmp}/zorvex-e2e-xvfb.lock"
     flock -w 120 "$lock_fd"
     : >"$E2E_TMP/display"
     exec {display_fd}>"$E2E_TMP/display"
     # -noreset: without it the server resets whenever its last client leaves,
     # and a client connecting during that reset is turned away.
-    Xvfb -displayfd "$display_fd" -noreset -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$display_fd" -noreset -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 {lock_fd}>&- &
     xvfb=$!
     E2E_PIDS+=("$xvfb")
     exec {display_fd}>&-
-    if wait_until 30 display_number_written; then
+    wait_until 30 display_number_written && written=0
+    exec {lock_fd}>&-
+    if ((written == 0)); then
         export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
         wait_until 30 xdpyinfo && kill -0 "$xvfb" 2>/dev/null && up=0
     fi
-    exec {lock_fd}>&-
     if ((up == 0)); then
         openbox >"$E2E_TMP/openbox.log" 2>&1 &
         wm=$!

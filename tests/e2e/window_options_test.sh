@@ -2,6 +2,7 @@
 # `zorvex --window` on a 1920 x 1080 desktop opens a window of the page at
 # twice its size, centred; a soundfont that cannot be loaded is named in one
 # line on stderr while the menu shows, and the game plays on without music.
+# A window and scale from the settings file are honoured as the options are.
 set -u
 ZORVEX_BIN=$1
 DATA_DIR=$2
@@ -28,4 +29,15 @@ echo "stderr: $(cat "$E2E_TMP/zorvex.err")"
 wmctrl -c Zorvex
 wait_for_exit 30 || fail "the game did not end after its window was closed"
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after closing the window"
+# The same from the settings file, its bad line named and skipped.
+mkdir -p "$E2E_TMP/config/zorvex"
+printf 'window = yes\nscale = 1\nvolume = 11\n' >"$E2E_TMP/config/zorvex/zorvex.conf"
+start_game "$PLAY" XDG_CONFIG_HOME="$E2E_TMP/config"
+wait_for_window
+wait_until 30 has_size 640x480 || fail "the settings file's window and scale: the window is $(window_size), not 640x480"
+wait_until 60 menu_shows || fail "no menu: $(game_text "${MENU[@]}")"
+grep -q "zorvex.conf:3: 'volume' is not a setting (ignored)" "$E2E_TMP/zorvex.err" ||
+    fail "the bad settings line is not named: $(cat "$E2E_TMP/zorvex.err")"
+wmctrl -c Zorvex
+wait_for_exit 30 || fail "the game did not end after its window was closed"
 echo "window options test passed"

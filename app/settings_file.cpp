@@ -1,0 +1,118 @@
+#include "app/settings_file.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/atomic_file.h"
+#include "platform/data_file.h"
+#include "platform/user_folders.h"
+#include "platform/working_directory.h"
+
+namespace {
+
+// A settings file is a few lines; anything larger is not one.
+constexpr std::size_t MaxSettingsBytes = 64 * 1024;
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// What the line's value gives the option's apply; false when it cannot be used.
+bool ArgumentFor(const CommandLineOption& option, std::string_view value, std::string& argument) {
+    if (option.argument) {
+        argument = value;
+        return !value.empty();
+    }
+    if (value != "yes" && value != "no") return false;
+    argument = value == "yes" ? "" : "no";
+    return true;
+}
+
+bool IsPath(const CommandLineOption& option) {
+    const std::string_view kind = option.argument ? option.argument : "";
+    return kind == "FILE" || kind == "DIR";
+}
+
+}  // namespace
+
+std::string SettingsFilePath() {
+    const std::string folder = UserConfigFolder();
+    return folder.empty() ? "" : (std::filesystem::path(folder) / "zorvex" / "zorvex.conf").string();
+}
+
+void ApplySettings(std::string_view text, const std::string& fileName, CommandLineOptions& options,
+                   std::vector<std::string>& complaints) {
+    int number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text = end == text.npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        const size_t equals = line.find('=');
+        if (equals == line.npos) {
+            complaints.push_back(where + "not a \"key = value\" line (ignored)");
+            continue;
+        }
+        const std::string key(Trimmed(line.substr(0, equals)));
+        const std::string_view value = Trimmed(line.substr(equals + 1));
+        const CommandLineOption* option = FindOption(key);
+        std::string argument;
+        if (!option || !option->setting)
+            complaints.push_back(where + "'" + key + "' is not a setting (ignored)");
+        else if (!ArgumentFor(*option, value, argument) || !option->apply(options, argument.c_str()))
+            complaints.push_back(where + "'" + key + "' cannot be '" + std::string(value) + "' (ignored)");
+    }
+}
+
+std::string SettingsText(const std::vector<GivenOption>& given) {
+    std::string text = "# Zorvex settings: the command line's long options, \"key = value\".\n";
+    for (const GivenOption& entry : given) {
+        if (!entry.option->setting) continue;
+        text += entry.option->name;
+        text += " = ";
+        if (!entry.option->argument)
+            text += entry.argument == "no" ? "no" : "yes";
+        else
+            text += IsPath(*entry.option) ? AbsolutePath(entry.argument) : entry.argument;
+        text += '\n';
+    }
+    return text;
+}
+
+void LoadSettingsFile(CommandLineOptions& options) {
+    const std::string path = SettingsFilePath();
+    if (path.empty()) return;
+    std::vector<uint8_t> bytes;
+    const DataFileFault fault = ReadDataFile(path.c_str(), MaxSettingsBytes, bytes);
+    if (fault == DataFileMissing) return;
+    if (fault != DataFileReadOk) {
+        std::fprintf(stderr, "zorvex: the settings file %s %s; playing without it\n", path.c_str(),
+                     DescribeDataFileFault(fault));
+        return;
+    }
+    std::vector<std::string> complaints;
+    ApplySettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, options,
+                  complaints);
+    for (const std::string& complaint : complaints) std::fprintf(stderr, "zorvex: %s\n", complaint.c_str());
+}
+
+bool SaveSettingsFile(const std::vector<GivenOption>& given) {
+    const std::string path = SettingsFilePath();
+    std::string error = "no settings folder (neither XDG_CONFIG_HOME nor HOME is set)";
+    if (!path.empty()) {
+        std::error_code failure;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failure);
+        const std::string text = SettingsText(given);
+        if (ReplaceFileContents(path.c_str(), text.data(), text.size(), error)) {
+            std::fprintf(stderr, "zorvex: settings saved to %s\n", path.c_str());
+            return true;
+        }
+    }
+    std::fprintf(stderr, "zorvex: cannot save the settings%s%s: %s\n", path.empty() ? "" : " to ", path.c_str(),
+                 error.c_str());
+    return false;
+}

@@ -1,0 +1,28 @@
+#include "platform/data_folder.h"
+
+#include <filesystem>
+
+namespace {
+std::string dataFolder;
+}
+
+void SetDataFolder(const std::string& folder) { dataFolder = folder; }
+
+std::string DataFilePath(const std::string& name) {
+    return dataFolder.empty() ? name : (std::filesystem::path(dataFolder) / name).string();
+}
+
+std::string WhereDataFileWasLookedFor(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path path(DataFilePath(name));
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return "";
+    const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+    return ": it is not in " + folder.string() + " (--data DIR names the folder of the data files)";
+}
+
+std::string InstalledDataFolder(const std::string& fromProgram) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "";
+    return (program.parent_path() / fromProgram).lexically_normal().string();
+}

@@ -1,0 +1,43 @@
+#include "platform/user_folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// A variable's value when it names an absolute path, as the XDG rules ask.
+std::string AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value || !std::filesystem::path(value).is_absolute()) return "";
+    return value;
+}
+
+std::string HomeFolder() {
+#ifdef _WIN32
+    return AbsoluteFromEnvironment("USERPROFILE");
+#else
+    return AbsoluteFromEnvironment("HOME");
+#endif
+}
+
+}  // namespace
+
+std::string UserConfigFolder() {
+#ifdef _WIN32
+    return AbsoluteFromEnvironment("APPDATA");
+#else
+    std::string folder = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+    if (folder.empty() && !HomeFolder().empty()) folder = HomeFolder() + "/.config";
+    return folder;
+#endif
+}
+
+std::string UserPicturesFolder() {
+    std::string folder = AbsoluteFromEnvironment("XDG_PICTURES_DIR");
+    std::error_code error;
+    if (folder.empty() && !HomeFolder().empty()) {
+        const std::filesystem::path pictures = std::filesystem::path(HomeFolder()) / "Pictures";
+        if (std::filesystem::is_directory(pictures, error)) folder = pictures.string();
+    }
+    return folder;
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/settings_file.h"
+
+namespace {
+
+TEST(SettingsFile, TakesGoodLinesAndNamesEachBadOne) {
+    const char* text =
+        "# a comment, then a blank line\n"
+        "\n"
+        "window = yes\n"
+        "  scale=3  \r\n"
+        "soundfont = /usr/share/sounds/sf2/FluidR3_GM.sf2\n"
+        "music-volume = 40\n"
+        "sound-volume = 0\n"
+        "scale = 17\n"            // 5 bad: out of range, the 3 stays
+        "record = game.txt\n"     // 9 bad: not a setting
+        "volume = 3\n"            // 10 bad: no such option
+        "window\n"                // 11 bad: no value
+        "fullscreen = maybe\n"    // 12 bad: a switch takes yes or no
+        "directory = \n";         // 13 bad: an empty path
+    CommandLineOptions options;
+    std::vector<std::string> complaints;
+    ApplySettings(text, "zorvex.conf", options, complaints);
+    EXPECT_FALSE(options.fullScreen);
+    EXPECT_EQ(options.scale, 3);
+    EXPECT_EQ(options.soundfontPath, "/usr/share/sounds/sf2/FluidR3_GM.sf2");
+    EXPECT_EQ(options.musicVolume, 40);
+    EXPECT_EQ(options.soundVolume, 0);
+    EXPECT_TRUE(options.recordPath.empty());
+    const std::vector<std::string> lines = {"zorvex.conf:8:", "zorvex.conf:9:", "zorvex.conf:10:",
+                                            "zorvex.conf:11:", "zorvex.conf:12:", "zorvex.conf:13:"};
+    ASSERT_EQ(complaints.size(), lines.size()) << testing::PrintToString(complaints);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(complaints[i].rfind(lines[i], 0), 0u) << complaints[i];
+        EXPECT_NE(complaints[i].find("(ignored)"), std::string::npos) << complaints[i];
+    }
+}
+
+TEST(SettingsFile, TheCommandLineOverridesItAndSavesWhatItGave) {
+    CommandLineOptions options;
+    std::vector<std::string> complaints;
+    ApplySettings("window = yes\nscale = 2\nmusic-volume = 30\n", "zorvex.conf", options, complaints);
+    const char* argv[] = {"zorvex", "--fullscreen", "--scale=4", "--record", "game.txt", "--save-settings"};
+    std::vector<GivenOption> given;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(6, argv, options, error, &given)) << error;
+    EXPECT_TRUE(options.fullScreen);
+    EXPECT_EQ(options.scale, 4);
+    EXPECT_EQ(options.musicVolume, 30);   // what the command line did not say stays as the file had it
+    EXPECT_TRUE(options.saveSettings);
+    // Only the settings of the command line are kept, and read back the same.
+    const std::string text = SettingsText(given);
+    EXPECT_EQ(text.find("record"), std::string::npos) << text;
+    EXPECT_EQ(text.find("save-settings"), std::string::npos) << text;
+    CommandLineOptions reread;
+    reread.fullScreen = false;
+    ApplySettings(text, "zorvex.conf", reread, complaints);
+    EXPECT_TRUE(complaints.empty()) << testing::PrintToString(complaints);
+    EXPECT_TRUE(reread.fullScreen);
+    EXPECT_EQ(reread.scale, 4);
+}
+
+}  // namespace
