@@ -31,7 +31,8 @@ chmod 444 "$play"/*
 chmod 555 "$play"
 as_player=()
 [[ $(id -u) == 0 ]] && as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-start_game "$play" "${as_player[@]}"
+# A settings folder the player may read, so only the table is at stake.
+start_game "$play" XDG_CONFIG_HOME="$play" "${as_player[@]}"
 play_and_quit
 [[ -s "$E2E_TMP/zorvex.err" ]] && fail "read-only directory: the game's close said $(cat "$E2E_TMP/zorvex.err")"
 (cd "$play" && "${as_player[@]}" "$SAVER" Player 5000) 2>"$E2E_TMP/zorvex.err" &&
