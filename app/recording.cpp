@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "app/window_proc.h"
 #include "core/game_state.h"
+#include "platform/data_folder.h"
 #include "platform/printable_text.h"
 #include "platform/working_directory.h"
 #include "ui/high_score_file.h"
@@ -137,7 +138,7 @@ const char* RefuseRecordingOver(const std::string& path) {
     for (int number = 1; number <= DataFileCount; ++number) {
         char name[16];
         std::snprintf(name, sizeof name, "zorvex.p%02d", number);
-        if (NamesSameFile(path, name)) return "it is one of the game's data files";
+        if (NamesSameFile(path, DataFilePath(name))) return "it is one of the game's data files";
     }
     return nullptr;
 }

@@ -11,8 +11,8 @@
 // frame run and a `# digest` comment holds the digest zorvex-replay prints
 // after it. Each line reaches the file as it is written.
 // Why the game will not record to `path` in the play directory: it names the
-// high-score table, a file the game keeps beside it, or a data file; null
-// when it may.
+// high-score table, a file the game keeps beside it, or a data file (in the
+// data folder); null when it may.
 const char* RefuseRecordingOver(const std::string& path);
 
 class Recording {

@@ -16,6 +16,7 @@
 
 #include "app/recording.h"
 #include "app/replay_script.h"
+#include "platform/data_folder.h"
 #include "platform/journal_file.h"
 #include "platform/printable_text.h"
 #include "platform/process_signals.h"
@@ -96,6 +97,13 @@ TEST(RecordingTarget, TheTableItsNeighboursAndTheDataFilesAreRefused) {
         {"game.txt", false},        {"Zorvex.ten.replay", false}, {"sub/zorvex.p01", false},
     };
     for (const Case& c : cases) EXPECT_EQ(RefuseRecordingOver(c.path) != nullptr, c.refused) << c.path;
+
+    // Data read from a folder of their own are theirs to keep there.
+    std::filesystem::create_directory("data");
+    std::ofstream("data/zorvex.p07") << "effect";
+    SetDataFolder("data");
+    EXPECT_NE(RefuseRecordingOver("data/zorvex.p07"), nullptr);
+    SetDataFolder("");
 }
 
 TEST(ReplayScriptText, ATornLastLineIsLeftOutWithAWarningAndOnlyThere) {
