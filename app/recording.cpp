@@ -2,15 +2,23 @@
 
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "app/replay_digest.h"
 #include "app/replay_script.h"
 #include "app/shell.h"
 #include "app/window_proc.h"
 #include "core/game_state.h"
+#include "platform/data_folder.h"
+#include "platform/printable_text.h"
+#include "platform/working_directory.h"
+#include "ui/high_score_file.h"
 #include "resources/dialog_templates.h"
 
 namespace {
+
+// zorvex.p01 to zorvex.p20.
+constexpr int DataFileCount = 20;
 
 // The window the game runs on, passing everything through to the real one
 // and writing down what reaches the key tables. Frames are counted as the
@@ -121,9 +129,29 @@ std::string CurrentTime() {
 
 }  // namespace
 
+const char* RefuseRecordingOver(const std::string& path) {
+    std::vector<std::string> tableFiles = {HighScoreFileName, HighScoreBackupName,
+                                           std::string(HighScoreFileName) + ".lock"};
+    for (int number = 1; number <= 9; ++number) tableFiles.push_back(HighScoreBackupName + ("." + std::to_string(number)));
+    for (const std::string& file : tableFiles)
+        if (NamesSameFile(path, file)) return "the game keeps its high scores there";
+    for (int number = 1; number <= DataFileCount; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "zorvex.p%02d", number);
+        if (NamesSameFile(path, DataFilePath(name))) return "it is one of the game's data files";
+    }
+    return nullptr;
+}
+
 Recording::Recording(const char* path, const char* version) : file_(path), path_(path) {
+    file_.onWriteFailure = [this](const std::string& error) {
+        if (!headerWritten_) return;   // said with the refusal to start
+        std::fprintf(stderr, "zorvex: the recording %s cannot be written (%s); the game plays on, unrecorded\n",
+                     QuotedForMessage(path_).c_str(), error.c_str());
+    };
     file_.writeLine(std::string("# a game of zorvex ") + version + ", recorded " + CurrentTime());
     file_.writeLine("# zorvex-replay replays it in a directory holding the data files; zorvex --play shows it");
+    headerWritten_ = file_.good();
 }
 
 int Recording::run(const Devices& devices) {
@@ -131,7 +159,5 @@ int Recording::run(const Devices& devices) {
     RecordingDialogHost recordingDialogs(*devices.dialogs, file_);
     const int status = RunZorvex(Devices{&recordingWindow, &recordingDialogs, devices.audio});
     recordingWindow.finish();
-    if (!file_.good())
-        std::fprintf(stderr, "zorvex: the recording %s is incomplete: %s\n", path_.c_str(), file_.error().c_str());
     return status;
 }

@@ -7,6 +7,7 @@
 
 #include "app/replay_run.h"
 #include "platform/data_folder.h"
+#include "platform/printable_text.h"
 
 namespace {
 
@@ -66,9 +67,10 @@ int main(int argc, char** argv) {
     ReplayScript script;
     std::string error;
     if (!LoadReplayScript(scriptPath, script, error)) {
-        std::fprintf(stderr, "zorvex-replay: %s\n", error.c_str());
+        std::fprintf(stderr, "zorvex-replay: %s\n", QuotedForMessage(error).c_str());
         return 2;
     }
+    if (!script.warning.empty()) std::fprintf(stderr, "zorvex-replay: %s\n", QuotedForMessage(script.warning).c_str());
     ReplayWindow window;
     return RunReplayScript(script, window);
 }

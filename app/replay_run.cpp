@@ -16,7 +16,7 @@ int RunReplayScript(const ReplayScript& script, ReplayWindow& window, AudioOutpu
     scriptedDialogs.quitAnswers.assign(script.quitAnswers.begin(), script.quitAnswers.end());
     bool ended = false;
     window.onFrameDone = [&](int frame) {
-        if (std::count(script.prints.begin(), script.prints.end(), frame))
+        if (std::binary_search(script.prints.begin(), script.prints.end(), frame))
             std::printf("%s\n", GameDigest(frame).c_str());
         if (frame == script.endFrame) {
             std::printf("%s\n", GameDigest(frame).c_str());

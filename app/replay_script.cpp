@@ -1,5 +1,6 @@
 #include "app/replay_script.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -104,11 +105,19 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
     for (std::string line; std::getline(in, line);) {
         ++number;
         line = line.substr(0, line.find('#'));
-        if (!ParseLine(line, script)) {
-            error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
-            return false;
+        if (ParseLine(line, script)) continue;
+        // A recording cut by a full disk or a kill replays up to where it stopped.
+        if (in.eof() && !text.empty() && text.back() != '\n') {
+            script.warning = "line " + std::to_string(number) + " is cut short and is left out: \"" + line + "\"";
+            break;
         }
+        error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+        return false;
     }
+    // Events of one frame keep the order they were written in.
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const ReplayScript::TimedEvent& a, const ReplayScript::TimedEvent& b) { return a.frame < b.frame; });
+    std::sort(script.prints.begin(), script.prints.end());
     return true;
 }
 
@@ -123,6 +132,7 @@ bool LoadReplayScript(const char* path, ReplayScript& script, std::string& error
         error = std::string(path) + ": " + error;
         return false;
     }
+    if (!script.warning.empty()) script.warning = std::string(path) + ": " + script.warning;
     return true;
 }
 

@@ -20,12 +20,14 @@ struct ReplayScript {
         Event event;
     };
     std::vector<TimedEvent> events;
-    std::vector<int> prints;
+    std::vector<int> prints;          // in frame order
     int endFrame = 0;       // 0: none
     int lastFrame = 0;      // the latest frame any line names
     std::vector<TrainingAnswer> training;
     std::vector<std::string> names;
     std::vector<bool> quitAnswers;   // true: Yes
+    // What was left out of a script that could be read: its last line, cut short.
+    std::string warning;
 };
 
 // The longest script read: hours of recorded play are a few megabytes.
@@ -35,7 +37,9 @@ constexpr std::size_t MaxReplayScriptBytes = 64 << 20;
 int KeyFromName(const std::string& name);
 // The name a script gives `key`, or nullptr for a key it cannot name.
 const char* NameOfKey(int key);
-// Reads `text`; on a bad line, false with `error` naming the line.
+// Reads `text`, the events and prints put in frame order; on a bad line,
+// false with `error` naming the line. A last line that is cut short (no
+// newline after it) and cannot be read is left out, and `warning` says so.
 bool ParseReplayScript(const std::string& text, ReplayScript& script, std::string& error);
 // Reads the script file at `path`; false with `error` naming the file and the line.
 bool LoadReplayScript(const char* path, ReplayScript& script, std::string& error);

@@ -9,16 +9,20 @@
 #include "platform/data_folder.h"
 #include "platform/fluid_synth.h"
 #include "platform/imgui_dialog_host.h"
+#include "platform/printable_text.h"
+#include "platform/process_signals.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/sdl_window.h"
 #include "platform/working_directory.h"
 
 int main(int argc, char** argv) {
+    IgnoreBrokenPipes();
+    TreatHangupAsTermination();
     CommandLineOptions options;
     std::string error;
     std::vector<GivenOption> given;
     if (!ParseCommandLine(argc, argv, options, error, &given)) {
-        std::fprintf(stderr, "zorvex: %s\n", error.c_str());
+        std::fprintf(stderr, "zorvex: %s\n", QuotedForMessage(error).c_str());
         return 2;
     }
     if (options.help || options.version) {
@@ -38,7 +42,8 @@ int main(int argc, char** argv) {
         for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath, &options.dataFolder})
             *path = AbsolutePath(*path);
         if (!EnterDirectory(options.playDirectory, error)) {
-            std::fprintf(stderr, "zorvex: cannot play in %s: %s\n", options.playDirectory.c_str(), error.c_str());
+            std::fprintf(stderr, "zorvex: cannot play in %s: %s\n", QuotedForMessage(options.playDirectory).c_str(),
+                         error.c_str());
             return 2;
         }
     }
@@ -48,10 +53,14 @@ int main(int argc, char** argv) {
     if (!options.playPath.empty() && !ReadPlaybackScript(options.playPath.c_str(), script)) return 2;
     std::unique_ptr<Recording> recording;
     if (!options.recordPath.empty()) {
+        const std::string shownPath = QuotedForMessage(options.recordPath);
+        if (const char* refusal = RefuseRecordingOver(options.recordPath)) {
+            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", shownPath.c_str(), refusal);
+            return 2;
+        }
         recording = std::make_unique<Recording>(options.recordPath.c_str(), ZORVEX_VERSION);
-        if (!recording->isOpen()) {
-            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", options.recordPath.c_str(),
-                         recording->error().c_str());
+        if (!recording->good()) {
+            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", shownPath.c_str(), recording->error().c_str());
             return 2;
         }
     }

@@ -26,6 +26,8 @@ std::string SaveAndCatchWhatIsTold() {
     const int told = open("told", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (kept < 0 || told < 0 || dup2(told, STDERR_FILENO) < 0) std::abort();
     close(told);
+    // A score that takes no place: the save writes back the table it reads.
+    unsavedHighScores = {HighScoreEntry{"", 0}};
     SaveHighScores();
     std::fflush(stderr);
     dup2(kept, STDERR_FILENO);

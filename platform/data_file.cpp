@@ -5,8 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
+// Why the last open or read that failed on this thread failed.
+thread_local int lastFailure = 0;
+
 // Closes the descriptor on every way out.
 class Descriptor {
 public:
@@ -24,7 +31,10 @@ private:
 
 DataFileFault ReadOpenFile(int fd, std::size_t maxSize, std::vector<uint8_t>& bytes) {
     struct stat status;
-    if (fstat(fd, &status) != 0) return DataFileUnreadable;
+    if (fstat(fd, &status) != 0) {
+        lastFailure = errno;
+        return DataFileUnreadable;
+    }
     if (!S_ISREG(status.st_mode)) return DataFileNotRegular;
     if (status.st_size < 0 || static_cast<uintmax_t>(status.st_size) > maxSize) return DataFileTooLarge;
     // The stated size only sizes the buffer: a file that grows while it is read
@@ -35,6 +45,7 @@ DataFileFault ReadOpenFile(int fd, std::size_t maxSize, std::vector<uint8_t>& by
         const ssize_t got = read(fd, chunk, sizeof chunk);
         if (got < 0) {
             if (errno == EINTR) continue;
+            lastFailure = errno;
             return DataFileUnreadable;
         }
         if (got == 0) return DataFileReadOk;
@@ -51,7 +62,10 @@ DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<ui
     if (stat(path, &status) == 0 && !S_ISREG(status.st_mode)) return DataFileNotRegular;
     // Without O_NONBLOCK opening a FIFO (put there since) waits for a writer that never comes.
     const Descriptor file(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0) return errno == ENOENT ? DataFileMissing : DataFileUnopenable;
+    if (file.fd() < 0) {
+        lastFailure = errno;
+        return errno == ENOENT ? DataFileMissing : DataFileUnopenable;
+    }
     const DataFileFault fault = ReadOpenFile(file.fd(), maxSize, bytes);
     if (fault != DataFileReadOk) {
         bytes.clear();
@@ -63,13 +77,19 @@ DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<ui
 const char* DescribeDataFileFault(DataFileFault fault) {
     switch (fault) {
     case DataFileReadOk: return "was read";
-    case DataFileMissing:
-    case DataFileUnopenable: return "cannot be opened";
     case DataFileNotRegular: return "is not a regular file";
     case DataFileTooLarge: return "is larger than the game reads for it";
-    case DataFileUnreadable: return "cannot be read";
+    case DataFileMissing:
+    case DataFileUnopenable:
+    case DataFileUnreadable: break;
     }
-    return "cannot be read";
+    // Each wording is made once and kept, so the text outlives later reads.
+    static thread_local std::map<std::pair<DataFileFault, int>, std::string> said;
+    std::string& text = said[{fault, lastFailure}];
+    if (text.empty())
+        text = std::string(fault == DataFileUnreadable ? "cannot be read (" : "cannot be opened (") +
+               std::strerror(lastFailure) + ")";
+    return text.c_str();
 }
 
 uint32_t LittleWord(const uint8_t* at) {

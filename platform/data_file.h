@@ -21,7 +21,9 @@ enum DataFileFault {
 // `maxSize` bytes; otherwise `bytes` is left empty and the fault says why.
 DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<uint8_t>& bytes);
 
-// The fault in words that fit after the file's name, e.g. "is not a regular file".
+// The fault in words that fit after the file's name, e.g. "is not a regular
+// file" or "cannot be opened (Permission denied)": the reason is that of the
+// last ReadDataFile on this thread that failed to open or read.
 const char* DescribeDataFileFault(DataFileFault fault);
 
 // The little-endian 32-bit word and 16-bit half-word at `at`.

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/printable_text.h"
+
 std::string SynthComplaints::relay(const char* message) {
     std::lock_guard<std::mutex> guard(lock_);
     if (told_.count(message)) return "";
@@ -13,7 +15,8 @@ std::string SynthComplaints::relay(const char* message) {
         return "zorvex: music: further synthesiser messages are not shown";
     }
     told_.insert(message);
-    return std::string("zorvex: music: ") + message;
+    // A soundfont's own names and texts reach the message too.
+    return "zorvex: music: " + QuotedForMessage(message);
 }
 
 namespace {

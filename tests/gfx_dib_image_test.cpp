@@ -85,7 +85,7 @@ TEST(DibImage, RefusesFilesItWouldReadPastTheEndOf) {
     }
     const DibImage missing("no-such-picture.bmp");
     EXPECT_FALSE(missing.isLoaded());
-    EXPECT_STREQ(missing.fault(), "cannot be opened");
+    EXPECT_STREQ(missing.fault(), "cannot be opened (No such file or directory)");
 }
 
 }  // namespace

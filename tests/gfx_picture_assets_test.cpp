@@ -26,7 +26,7 @@ TEST(PictureAssets, StartsWithTheGamePaletteAndTheSystemPaletteStored) {
 TEST(PictureAssets, ADamagedPictureFileStopsTheStartWithOneLineNamingIt) {
     struct Case { const char* file; const char* damage; const char* says; };
     const Case cases[] = {
-        {"zorvex.p20", "missing", "cannot be opened"},
+        {"zorvex.p20", "missing", "cannot be opened (No such file or directory)"},
         {"zorvex.p02", "wrong magic", "wrong magic"},
         {"zorvex.p20", "narrow", "smaller than the 348 x 310"},
         {"zorvex.p17", "cut short", "do not fit"},

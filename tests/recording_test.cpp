@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> Record(ReplayWindow& window) {
         HeadlessDialogHost dialogs;
         Recording recording(path.c_str(), "test");
-        EXPECT_TRUE(recording.isOpen()) << recording.error();
+        EXPECT_TRUE(recording.good()) << recording.error();
         EXPECT_EQ(recording.run(Devices{&window, &dialogs, nullptr}), 0);
         std::stringstream text;
         text << std::ifstream(path).rdbuf();

@@ -13,6 +13,7 @@
 #include "playfield/playfield.h"
 #include "tests/game_harness.h"
 #include "tests/scratch_directory.h"
+#include "ui/high_score_file.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ TEST_F(MainLoop, ACloseRequestEndsTheLoopBeforeAnotherFrame) {
 namespace {
 
 // A level picture that goes bad while the game runs ends the program with
-// status 1, and the shutdown runs on the way out: the table is saved.
+// status 1, and the shutdown runs on the way out: a score still waiting for
+// its save (one an earlier save could not write) is saved.
 TEST(FatalExit, APictureGoneBadInPlayEndsTheProgramAfterItsShutdown) {
     GTEST_FLAG_SET(death_test_style, "fast");   // the child sees the directory made here
     const ScratchDirectory outer;
@@ -87,6 +89,7 @@ TEST(FatalExit, APictureGoneBadInPlayEndsTheProgramAfterItsShutdown) {
         {
             GameHarness game;
             std::filesystem::current_path(where);
+            unsavedHighScores.push_back(HighScoreEntry{"Waiting", 500});
             std::filesystem::remove("zorvex.p14");
             std::ofstream("zorvex.p14") << "no picture";
             game.startCampaign();

@@ -1,9 +1,15 @@
 // "Zorvex.ten": the byte layout, what a damaged or missing file gives (and
-// that it is kept), and saving where the directory refuses it.
+// that it is kept), saves that merge with what other copies saved, links,
+// leftovers of killed saves, and saving where the directory refuses it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,20 +95,82 @@ TEST(HighScoreFile, MissingFileGivesTheDefaultTable) {
 TEST(HighScoreFile, SaveAndLoadKeepTheTable) {
     ScratchDirectory play(false);
     ResetHighScores();
-    highScoreTable.entries[0] = {"Zo\xEB", 70000};
-    highScoreTable.entries[9] = {"", 10};
+    unsavedHighScores = {{"Zo\xEB", 70000}, {"", 10}};
     SaveHighScores();
+    EXPECT_TRUE(unsavedHighScores.empty());
     EXPECT_EQ(ReadFile(HighScoreFileName).size(), 400u);
     ResetHighScores();
     LoadHighScores();
     EXPECT_EQ(highScoreTable.entries[0].playerName, "Zo\xEB");
     EXPECT_EQ(highScoreTable.entries[0].finalScore, 70000u);
+    EXPECT_EQ(highScoreTable.entries[1].playerName, "");
+    EXPECT_EQ(highScoreTable.entries[1].finalScore, 10u);
     EXPECT_EQ(highScoreTable.entries[5].playerName, "________empty________");
-    EXPECT_EQ(highScoreTable.entries[9].playerName, "");
-    EXPECT_EQ(highScoreTable.entries[9].finalScore, 10u);
 }
 
-TEST(HighScoreFile, AnUnusableFileIsKeptAsideOnceBeforeTheNextSave) {
+// Another copy of the game saved (or the player restored a table) since this
+// one started: a save enters this game's score into what is on disk, and a
+// close with no new score writes nothing at all.
+TEST(HighScoreFile, ASaveMergesWithTheFileAndAClosingWithoutScoresWritesNothing) {
+    ScratchDirectory play(false);
+    LoadHighScores();
+    HighScoreTable other;
+    for (HighScoreEntry& entry : other.entries) entry = {EmptyPlaceName, 0};
+    other.entries[0] = {"Other", 5000};
+    other.entries[1] = {"Older", 100};
+    uint8_t bytes[HighScoreFileSize];
+    EncodeHighScores(other, bytes);
+    WriteFile(HighScoreFileName, std::vector<uint8_t>(bytes, bytes + sizeof bytes));
+
+    unsavedHighScores = {{"Mine", 700}};
+    SaveHighScores();
+    const char* expected[] = {"Other", "Mine", "Older", EmptyPlaceName};
+    for (int place = 0; place < 4; ++place) EXPECT_EQ(highScoreTable.entries[place].playerName, expected[place]);
+    LoadHighScores();
+    for (int place = 0; place < 4; ++place) EXPECT_EQ(highScoreTable.entries[place].playerName, expected[place]);
+
+    // The player puts an older table back while the game runs; closing keeps it.
+    WriteFile(HighScoreFileName, std::vector<uint8_t>(bytes, bytes + sizeof bytes));
+    SaveHighScores();
+    EXPECT_EQ(ReadFile(HighScoreFileName), std::vector<uint8_t>(bytes, bytes + sizeof bytes));
+}
+
+// Two processes in one directory, each with a score of its own, saving at the
+// same moment: both scores are in the file, every time.
+TEST(HighScoreFile, TwoCopiesSavingAtOnceBothKeepTheirScores) {
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        ScratchDirectory play(false);
+        LoadHighScores();
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = fork();
+            ASSERT_GE(copies[copy], 0);
+            if (copies[copy] == 0) {
+                close(gate[1]);
+                char go;
+                if (read(gate[0], &go, 1) < 0) _exit(3);   // both start once the gate closes
+                unsavedHighScores = {{copy == 0 ? "First" : "Second", 1000 + 100 * static_cast<uint32_t>(copy)}};
+                SaveHighScores();
+                _exit(unsavedHighScores.empty() ? 0 : 1);
+            }
+        }
+        close(gate[0]);
+        close(gate[1]);
+        for (pid_t copy : copies) {
+            int status = 0;
+            ASSERT_EQ(waitpid(copy, &status, 0), copy);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        LoadHighScores();
+        EXPECT_EQ(highScoreTable.entries[0].playerName, "Second");
+        EXPECT_EQ(highScoreTable.entries[1].playerName, "First");
+    }
+}
+
+TEST(HighScoreFile, AnUnusableFileIsKeptAsideBeforeTheNextSaveBesideAnyOlderOne) {
     struct Case {
         const char* what;
         size_t length;   // of a table file cut or extended to it; 0 with `fifo`
@@ -118,7 +186,7 @@ TEST(HighScoreFile, AnUnusableFileIsKeptAsideOnceBeforeTheNextSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchDirectory play(false);
-        WriteFile(HighScoreBackupName, {'o', 'l', 'd'});   // an older one is overwritten
+        WriteFile(HighScoreBackupName, {'o', 'l', 'd'});   // an older one stays as it is
         std::vector<uint8_t> found;
         if (c.fifo) {
             ASSERT_EQ(mkfifo(HighScoreFileName, 0644), 0);
@@ -134,49 +202,119 @@ TEST(HighScoreFile, AnUnusableFileIsKeptAsideOnceBeforeTheNextSave) {
 
         LoadHighScores();
         EXPECT_EQ(highScoreTable.entries[0].playerName, "________empty________");
-        highScoreTable.entries[1] = {"New", 300};
+        unsavedHighScores = {{"New", 300}};
         testing::internal::CaptureStderr();
         SaveHighScores();
+        unsavedHighScores = {{"Later", 200}};
         SaveHighScores();
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(told, std::string("zorvex: the high-score file Zorvex.ten ") + c.told +
-                            "; it was kept as Zorvex.ten.bak and a new table saved in its place\n");
+                            "; it was kept as Zorvex.ten.bak.1 and a new table saved in its place\n");
+        EXPECT_EQ(ReadFile(HighScoreBackupName), std::vector<uint8_t>({'o', 'l', 'd'}));
         if (c.fifo)
-            EXPECT_TRUE(std::filesystem::is_fifo(HighScoreBackupName));
+            EXPECT_TRUE(std::filesystem::is_fifo("Zorvex.ten.bak.1"));
         else
-            EXPECT_EQ(ReadFile(HighScoreBackupName), found);
+            EXPECT_EQ(ReadFile("Zorvex.ten.bak.1"), found);
         EXPECT_EQ(ReadFile(HighScoreFileName).size(), 400u);
         LoadHighScores();
-        EXPECT_EQ(highScoreTable.entries[1].playerName, "New");
+        EXPECT_EQ(highScoreTable.entries[0].playerName, "New");
+        EXPECT_EQ(highScoreTable.entries[1].playerName, "Later");
     }
 }
 
 TEST(HighScoreFile, AFileThatCannotBeKeptAsideIsNeverReplaced) {
     ScratchDirectory play(false);
     WriteFile(HighScoreFileName, std::vector<uint8_t>(401, 'k'));
-    std::filesystem::create_directories(std::string(HighScoreBackupName) + "/full");
+    WriteFile(HighScoreBackupName, {'0'});
+    for (char number = '1'; number <= '9'; ++number)
+        WriteFile((std::string(HighScoreBackupName) + "." + number).c_str(), {static_cast<uint8_t>(number)});
     LoadHighScores();
-    highScoreTable.entries[0] = {"New", 300};
+    unsavedHighScores = {{"New", 300}};
     testing::internal::CaptureStderr();
     SaveHighScores();
     SaveHighScores();
     const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_NE(told.find("cannot be kept aside as Zorvex.ten.bak"), std::string::npos) << told;
+    EXPECT_NE(told.find("cannot be kept aside as Zorvex.ten.bak.9 (every such name up to .9 is taken)"),
+              std::string::npos)
+        << told;
     EXPECT_EQ(told.find('\n'), told.size() - 1) << "told once: " << told;
     EXPECT_EQ(ReadFile(HighScoreFileName), std::vector<uint8_t>(401, 'k'));
+    EXPECT_EQ(ReadFile(HighScoreBackupName), std::vector<uint8_t>({'0'}));
+    EXPECT_EQ(unsavedHighScores.size(), 1u) << "the score waits for a save that can be made";
+    unsavedHighScores.clear();
 }
 
-TEST(HighScoreFile, TemporariesLeftByAKilledSaveAreRemovedAtStart) {
+// Only a temporary of the game's own naming, old, and held by no save under
+// way is removed; a player's file of any name stays.
+TEST(HighScoreFile, OnlyOldTemporariesNoSaveHoldsAreRemovedAtStart) {
     ScratchDirectory play(false);
-    const char* leftovers[] = {"Zorvex.ten.a1B2c3", "Zorvex.ten.XXXXXX"};
-    const char* others[] = {"Zorvex.ten.bak", "Zorvex.ten.a1B2c34", "Zorvex.ten.a1B2c", "Other.ten.a1B2c3"};
-    for (const char* name : leftovers) WriteFile(name, {1});
-    for (const char* name : others) WriteFile(name, {1});
-    std::filesystem::create_directory("Zorvex.ten.dirABC");
+    const char* old = ".Zorvex.ten.tmp-123-a1B2c3";
+    const char* fresh = ".Zorvex.ten.tmp-456-d4E5f6";
+    const char* players[] = {"Zorvex.ten.backup", "Zorvex.ten.before", "Zorvex.ten.OLD123", "Zorvex.ten.saved1",
+                             "Zorvex.ten.a1B2c3", "Zorvex.ten.replay"};
+    const auto makeOld = [](const char* name) {
+        WriteFile(name, {1});
+        const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+        std::filesystem::last_write_time(name, longAgo);
+    };
+    for (const char* name : players) makeOld(name);
+    makeOld(old);
+    WriteFile(fresh, {1});
+    WriteFile("Zorvex.ten.lock", {});
+
+    {   // another copy's save under way
+        const int held = open("Zorvex.ten.lock", O_RDWR);
+        ASSERT_EQ(flock(held, LOCK_EX), 0);
+        LoadHighScores();
+        close(held);
+        EXPECT_TRUE(std::filesystem::exists(old)) << "removed under a save that holds the lock";
+    }
+    highScoresSavedToFile = false;   // a replay never cleans up
     LoadHighScores();
-    for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(name)) << name;
-    for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(name)) << name;
-    EXPECT_TRUE(std::filesystem::exists("Zorvex.ten.dirABC")) << "only files are removed";
+    highScoresSavedToFile = true;
+    EXPECT_TRUE(std::filesystem::exists(old)) << "removed by a replay";
+
+    LoadHighScores();
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "a temporary this new may be a stalled save's";
+    for (const char* name : players) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
+// A table shared through a link stays shared: a symbolic link's target is
+// replaced, the link kept; a file with a second name is written in place.
+TEST(HighScoreFile, SavesKeepTheLinksOfASharedTable) {
+    for (const bool symbolic : {true, false}) {
+        SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+        ScratchDirectory play(false);
+        std::filesystem::create_directory("shared");
+        ResetHighScores();
+        uint8_t bytes[HighScoreFileSize];
+        EncodeHighScores(highScoreTable, bytes);
+        WriteFile("shared/table.ten", std::vector<uint8_t>(bytes, bytes + sizeof bytes));
+        if (symbolic)
+            std::filesystem::create_symlink("shared/table.ten", HighScoreFileName);
+        else
+            std::filesystem::create_hard_link("shared/table.ten", HighScoreFileName);
+        LoadHighScores();
+        unsavedHighScores = {{"Shared", 800}};
+        SaveHighScores();
+
+        EXPECT_EQ(std::filesystem::is_symlink(HighScoreFileName), symbolic);
+        if (!symbolic) {
+            EXPECT_EQ(std::filesystem::hard_link_count(HighScoreFileName), 2u);
+        }
+        ResetHighScores();
+        uint8_t shared[HighScoreFileSize];
+        const std::vector<uint8_t> file = ReadFile("shared/table.ten");
+        ASSERT_EQ(file.size(), sizeof shared);
+        std::memcpy(shared, file.data(), sizeof shared);
+        DecodeHighScores(shared, highScoreTable);
+        EXPECT_EQ(highScoreTable.entries[0].playerName, "Shared");
+        for (const auto& entry : std::filesystem::directory_iterator("shared")) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "table.ten" || name == "table.ten.lock") << name << " left beside the table";
+        }
+    }
 }
 
 TEST(HighScoreFile, UnwritableDirectoryIsReportedOnceAndKeepsTheTable) {
@@ -187,7 +325,7 @@ TEST(HighScoreFile, UnwritableDirectoryIsReportedOnceAndKeepsTheTable) {
     ASSERT_EQ(chdir("gone"), 0);
     std::filesystem::remove(play.path() / "gone");
     ResetHighScores();
-    highScoreTable.entries[0] = {"Ann", 4000};
+    unsavedHighScores = {{"Ann", 4000}};
 
     testing::internal::CaptureStderr();
     SaveHighScores();
@@ -197,6 +335,8 @@ TEST(HighScoreFile, UnwritableDirectoryIsReportedOnceAndKeepsTheTable) {
     EXPECT_EQ(errors.find("Zorvex.ten"), errors.rfind("Zorvex.ten")) << "reported more than once: " << errors;
     EXPECT_EQ(highScoreTable.entries[0].playerName, "Ann");
     EXPECT_EQ(highScoreTable.entries[0].finalScore, 4000u);
+    EXPECT_EQ(unsavedHighScores.size(), 1u);
+    unsavedHighScores.clear();
 }
 
 }  // namespace

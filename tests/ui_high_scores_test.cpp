@@ -1,6 +1,7 @@
 // The place a new score takes, and the name entry that brings it in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -69,7 +70,11 @@ TEST(EnterHighScore, StoresTheTypedNameAndScoreAndSavesAtOnce) {
     HeadlessDialogHost dialogs;
     const DevicesInUse headless({.dialogs = &dialogs});
     ResetGameRecords();
+    unsavedHighScores.clear();   // what other tests left waiting
     SetScores({1000, 1000, 500});
+    uint8_t file[HighScoreFileSize];   // the table as the game found it at start
+    EncodeHighScores(highScoreTable, file);
+    std::ofstream(HighScoreFileName, std::ios::binary).write(reinterpret_cast<const char*>(file), sizeof file);
     gameState.score = 1000;
     scriptedDialogs.names = {"Ann"};
     EnterHighScore();
@@ -101,8 +106,10 @@ TEST(EnterHighScore, KeepsAtMost29CharactersThroughSaveAndLoad) {
     HeadlessDialogHost dialogs;
     const DevicesInUse headless({.dialogs = &dialogs});
     ResetGameRecords();
+    unsavedHighScores.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(HighScoreFileName);
         ResetHighScores();
         gameState.score = 50;
         scriptedDialogs.names = {c.typed};

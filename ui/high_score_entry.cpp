@@ -7,8 +7,8 @@
 
 void EnterHighScore() {
     ShowNameEntry();
-    InsertPendingScore();
-    // Saved at once as well as at shutdown, so the new entry outlives a crash.
+    if (InsertPendingScore()) unsavedHighScores.push_back(HighScoreEntry{pendingName, pendingScore});
+    // Saved at once, so the new entry outlives a crash; shutdown saves only what this could not.
     SaveHighScores();
     ShowMenuScreen();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/printable_text.h"
 #include "platform/atomic_file.h"
 #include "platform/data_file.h"
 
@@ -18,44 +19,41 @@ constexpr int ScoreDigitsOffset = 32;
 // which would wrap to a small score on the next save.
 constexpr uint32_t MaxStoredScore = 255 * 62500 + 249 * 250 + 249;
 
-// Why the table file found at start could not be used, or null when it was
-// used or missing; such a file is kept aside before the first save replaces it.
-const char* unusableTable = nullptr;
-// Set when such a file could not be moved: the table is then never saved over it.
-bool tableInTheWay = false;
-
-// Reads the whole file when it is exactly the table's size.
-bool ReadTableFile(uint8_t (&bytes)[HighScoreFileSize]) {
+// Reads the table file at `path`; true when it holds a table. A file that is
+// there but cannot be used leaves its fault in `unusable`.
+bool ReadTableFile(const std::string& path, uint8_t (&bytes)[HighScoreFileSize], std::string& unusable) {
     std::vector<uint8_t> file;
-    const DataFileFault fault = ReadDataFile(HighScoreFileName, HighScoreFileSize, file);
-    unusableTable = nullptr;
-    tableInTheWay = false;
+    const DataFileFault fault = ReadDataFile(path.c_str(), HighScoreFileSize, file);
+    unusable.clear();
     if (fault == DataFileMissing) return false;
     if (fault == DataFileReadOk && file.size() == HighScoreFileSize) {
         std::memcpy(bytes, file.data(), HighScoreFileSize);
         return true;
     }
-    unusableTable = fault == DataFileReadOk || fault == DataFileTooLarge ? "is not 400 bytes long"
-                                                                         : DescribeDataFileFault(fault);
+    unusable = fault == DataFileReadOk || fault == DataFileTooLarge ? "is not 400 bytes long"
+                                                                    : DescribeDataFileFault(fault);
     return false;
 }
 
-// Moves an unusable table file to HighScoreBackupName and tells the player;
-// false when it is still in the way, so nothing may replace it.
-bool KeepUnusableTableAside() {
-    const char* fault = std::exchange(unusableTable, nullptr);
-    if (!fault) return true;
-    if (std::rename(HighScoreFileName, HighScoreBackupName) != 0) {
-        if (errno == ENOENT) return true;   // gone since the start: nothing is in the way
-        std::fprintf(stderr,
-                     "zorvex: the high-score file %s %s and cannot be kept aside as %s (%s); the new high scores "
-                     "are not saved, and the file stays as it was\n",
-                     HighScoreFileName, fault, HighScoreBackupName, std::strerror(errno));
-        tableInTheWay = true;
+// Moves the unusable table file at `path` aside and tells the player; false
+// when it is still in the way, so nothing may replace it.
+bool KeepUnusableTableAside(const std::string& path, const std::string& fault) {
+    static bool refusalReported = false;
+    std::string keptAs;
+    int error = 0;
+    const std::string aside = path == HighScoreFileName ? HighScoreBackupName : path + ".bak";
+    if (!KeepFileAside(path, aside, keptAs, error)) {
+        if (error == ENOENT) return true;   // gone since it was read: nothing is in the way
+        if (!std::exchange(refusalReported, true))
+            std::fprintf(stderr,
+                         "zorvex: the high-score file %s %s and cannot be kept aside as %s (%s); the new high "
+                         "scores are not saved, and the file stays as it was\n",
+                         QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str(),
+                         error == EEXIST ? "every such name up to .9 is taken" : std::strerror(error));
         return false;
     }
     std::fprintf(stderr, "zorvex: the high-score file %s %s; it was kept as %s and a new table saved in its place\n",
-                 HighScoreFileName, fault, HighScoreBackupName);
+                 QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str());
     return true;
 }
 }  // namespace
@@ -89,24 +87,48 @@ void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable&
 }
 
 void LoadHighScores() {
-    RemoveLeftoverTemporaries(HighScoreFileName);
+    const std::string path = FileBehindLinks(HighScoreFileName);
+    if (highScoresSavedToFile) {
+        // Free only while no save anywhere is under way, so every old temporary is a killed save's.
+        const FileLock lock(path, LockTaking::IfFreeNow);
+        if (lock.held()) RemoveLeftoverTemporaries(path);
+    }
     uint8_t bytes[HighScoreFileSize];
-    if (ReadTableFile(bytes))
+    std::string unusable;
+    if (ReadTableFile(path, bytes, unusable))
         DecodeHighScores(bytes, highScoreTable);
     else
         ResetHighScores();
 }
 
 bool highScoresSavedToFile = true;
+std::vector<HighScoreEntry> unsavedHighScores;
 
 void SaveHighScores() {
     static bool failureReported = false;
-    if (!highScoresSavedToFile || tableInTheWay || !KeepUnusableTableAside()) return;
+    if (!highScoresSavedToFile || unsavedHighScores.empty()) return;
+    // The table as it is on disk now, which another copy of the game may have
+    // saved since, with this game's new scores entered.
+    const std::string path = FileBehindLinks(HighScoreFileName);
+    const FileLock lock(path, LockTaking::Wait);
     uint8_t bytes[HighScoreFileSize];
-    EncodeHighScores(highScoreTable, bytes);
+    std::string unusable;
+    HighScoreTable merged;
+    if (ReadTableFile(path, bytes, unusable)) {
+        DecodeHighScores(bytes, merged);
+    } else {
+        if (!unusable.empty() && !KeepUnusableTableAside(path, unusable)) return;
+        for (HighScoreEntry& entry : merged.entries) entry = HighScoreEntry{EmptyPlaceName, 0};
+    }
+    for (const HighScoreEntry& entry : unsavedHighScores) InsertHighScore(merged, entry);
+    highScoreTable = merged;
+    EncodeHighScores(merged, bytes);
     std::string error;
-    if (ReplaceFileContents(HighScoreFileName, bytes, sizeof bytes, error) || failureReported) return;
-    failureReported = true;
+    if (ReplaceFileContents(path, bytes, sizeof bytes, error)) {
+        unsavedHighScores.clear();
+        return;
+    }
+    if (std::exchange(failureReported, true)) return;
     std::fprintf(stderr, "zorvex: cannot save the high scores to %s in the current directory (%s); the game plays on\n",
-                 HighScoreFileName, error.c_str());
+                 QuotedForMessage(path).c_str(), error.c_str());
 }

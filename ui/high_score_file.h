@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ui/high_scores.h"
 
@@ -13,14 +14,20 @@ constexpr int HighScoreRecordSize = 40;
 constexpr int HighScoreFileSize = HighScorePlaces * HighScoreRecordSize;
 
 // Reads the table from "Zorvex.ten" in the current directory; a missing file
-// or one of any other length gives the default table.
+// or one of any other length gives the default table. Removes what a save
+// killed part-way left behind, unless the table is never saved.
 void LoadHighScores();
-// Replaces the file with the table; a directory that cannot be written is
-// reported once on stderr and the game plays on.
+// Enters the unsaved scores into the table as the file holds it now (which
+// another copy of the game may have saved since) under a lock on the file,
+// writes that, and shows it; nothing is written while no score waits. A
+// directory that cannot be written is reported once on stderr and the game
+// plays on, the scores waiting for the next save.
 void SaveHighScores();
 // False while a script is replayed: a game watched again leaves the player's
 // file as it was.
 extern bool highScoresSavedToFile;
+// The scores this run entered that have not reached the file yet.
+extern std::vector<HighScoreEntry> unsavedHighScores;
 
 void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFileSize]);
 void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable& table);

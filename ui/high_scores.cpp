@@ -10,12 +10,15 @@ void ResetHighScores() {
 
 bool QualifiesForHighScore(uint32_t score) { return score > highScoreTable.entries[HighScorePlaces - 1].finalScore; }
 
-void InsertPendingScore() {
+bool InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
     int lower = 0;
-    for (const HighScoreEntry& entry : highScoreTable.entries)
-        if (entry.finalScore < pendingScore) ++lower;
-    if (lower == 0) return;
+    for (const HighScoreEntry& held : table.entries)
+        if (held.finalScore < entry.finalScore) ++lower;
+    if (lower == 0) return false;
     const int place = HighScorePlaces - lower;   // 0-based
-    for (int row = HighScorePlaces - 1; row > place; --row) highScoreTable.entries[row] = highScoreTable.entries[row - 1];
-    highScoreTable.entries[place] = HighScoreEntry{pendingName, pendingScore};
+    for (int row = HighScorePlaces - 1; row > place; --row) table.entries[row] = table.entries[row - 1];
+    table.entries[place] = entry;
+    return true;
 }
+
+bool InsertPendingScore() { return InsertHighScore(highScoreTable, HighScoreEntry{pendingName, pendingScore}); }

@@ -25,5 +25,8 @@ extern uint32_t pendingScore;
 void ResetHighScores();
 // True when `score` beats place 10 and so earns a name.
 bool QualifiesForHighScore(uint32_t score);
-// Puts the pending entry at its place: below every equal score, the old place 10 dropped.
-void InsertPendingScore();
+// Puts `entry` at its place in `table`: below every equal score, the old
+// place 10 dropped; false when it does not beat place 10.
+bool InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
+// Puts the pending entry at its place in the table; false when it takes none.
+bool InsertPendingScore();

@@ -2,7 +2,7 @@
 # The dialogs opened from the menu keys of the real game, read off the screen:
 # Top Ten without a file, Help with About behind Esc, Training Options leading
 # into a training game, and the quit question (No, then Yes) ending the game
-# with status 0 and a 400-byte "Zorvex.ten".
+# with status 0, writing no "Zorvex.ten" when no score was entered.
 set -u
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/dialogs_lib.sh"
@@ -51,6 +51,5 @@ wait_until 60 shows "Do You Want to Quit" || fail "5 did not ask a second time"
 press Return
 wait_for_exit 60 || fail "Yes did not end the game"
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after Yes"
-size=$(stat -c %s "$play/Zorvex.ten" 2>/dev/null)
-[[ "$size" == 400 ]] || fail "Zorvex.ten holds ${size:-no} bytes, not 400"
+[[ -e "$play/Zorvex.ten" ]] && fail "Zorvex.ten was written though no score was entered"
 echo "dialogs menu test passed"

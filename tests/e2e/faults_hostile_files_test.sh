@@ -9,8 +9,11 @@
 #   song      songs whose notes come with no time between them: the sound keeps
 #             flowing, stderr stays short and the window closes at once
 #   table     a table file the player cannot read, one of the wrong length, and a
-#             temporary left by a killed save: the table is kept aside as
-#             Zorvex.ten.bak and the player told once; the temporary is removed
+#             temporary left by a killed save: the game closes without touching
+#             the table; the next score saved keeps it aside as Zorvex.ten.bak (or
+#             .bak.1 beside an older one) and the player is told once; the old
+#             temporary is removed, a player's file named much like one stays
+# The score saver (the last argument) saves a new score as the game does.
 set -u
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/faults_lib.sh"
@@ -18,6 +21,7 @@ ZORVEX_BIN=$1
 DATA_DIR=$2
 REPLAY_BIN=$3
 case_name=$4
+SAVER=$5
 
 endless() {
     local file=$1 how=$2
@@ -76,13 +80,20 @@ open(sys.argv[1], 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)
 PY
 }
 
-# The table kept aside as Zorvex.ten.bak holding `expected`, a fresh table in its place, and one line told.
+# A score saved (with the command before it, if any) in the play directory; what it tells goes to zorvex.err.
+save_score() {
+    local play=$1
+    shift
+    (cd "$play" && "$@" "$SAVER" Saver 777) 2>"$E2E_TMP/zorvex.err" || fail "the score was not saved"
+}
+
+# The table kept aside as `aside` holding `expected`, a fresh table in its place, and one line told.
 table_kept_aside() {
-    local what=$1 play=$2 expected=$3
+    local what=$1 play=$2 expected=$3 aside=$4
     [[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "$what: not one line on stderr"
-    grep -q "^zorvex: the high-score file Zorvex.ten .*; it was kept as Zorvex.ten.bak" "$E2E_TMP/zorvex.err" ||
+    grep -q "^zorvex: the high-score file Zorvex.ten .*; it was kept as $aside and" "$E2E_TMP/zorvex.err" ||
         fail "$what: unexpected message"
-    cmp -s "$expected" "$play/Zorvex.ten.bak" || fail "$what: Zorvex.ten.bak is not the old table"
+    cmp -s "$expected" "$play/$aside" || fail "$what: $aside is not the old table"
     [[ $(stat -c %s "$play/Zorvex.ten") == 400 ]] || fail "$what: no new table was saved"
     echo "$what: $(cat "$E2E_TMP/zorvex.err")"
 }
@@ -102,6 +113,8 @@ fifo)
     mkfifo "$play/Zorvex.ten"
     start_game "$play"
     play_and_quit
+    [[ -p "$play/Zorvex.ten" ]] || fail "table FIFO: the game's close replaced it"
+    save_score "$play"
     [[ -p "$play/Zorvex.ten.bak" ]] || fail "table FIFO: not kept aside"
     [[ $(stat -c %s "$play/Zorvex.ten") == 400 ]] || fail "table FIFO: no new table was saved"
     echo "table FIFO: $(cat "$E2E_TMP/zorvex.err")"
@@ -150,21 +163,31 @@ table)
     fi
     start_game "$play" "${as_player[@]}"
     play_and_quit
+    [[ -e "$play/Zorvex.ten.bak" ]] && fail "unreadable table: kept aside by a close that saved no score"
+    save_score "$play" "${as_player[@]}"
     chmod 600 "$play/Zorvex.ten.bak"
-    table_kept_aside "unreadable table" "$play" "$FIXTURES/full_table.ten"
+    table_kept_aside "unreadable table" "$play" "$FIXTURES/full_table.ten" Zorvex.ten.bak
 
     play="$E2E_TMP/play-table-long"
     make_play_dir "$play"
     { cat "$FIXTURES/full_table.ten" && printf 'x'; } >"$play/Zorvex.ten"
     cp "$play/Zorvex.ten" "$E2E_TMP/long.ten"
-    printf 'older' >"$play/Zorvex.ten.bak"   # an older one is overwritten
-    printf 'left' >"$play/Zorvex.ten.Ab3xYz"
+    printf 'older' >"$play/Zorvex.ten.bak"   # an older one stays
+    printf 'left' >"$play/.Zorvex.ten.tmp-1-Ab3xYz"
+    touch -d '2 hours ago' "$play/.Zorvex.ten.tmp-1-Ab3xYz"
+    : >"$play/Zorvex.ten.lock"
+    for name in Zorvex.ten.Ab3xYz Zorvex.ten.backup Zorvex.ten.OLD123; do printf 'mine' >"$play/$name"; done
     start_game "$play"
     wait_for_window
-    wait_until 30 test ! -e "$play/Zorvex.ten.Ab3xYz" || fail "the temporary of a killed save was left"
-    echo "the temporary of a killed save was removed at start"
+    wait_until 30 test ! -e "$play/.Zorvex.ten.tmp-1-Ab3xYz" || fail "the temporary of a killed save was left"
+    for name in Zorvex.ten.Ab3xYz Zorvex.ten.backup Zorvex.ten.OLD123; do
+        [[ $(cat "$play/$name") == mine ]] || fail "the player's $name went at start"
+    done
+    echo "the temporary of a killed save was removed at start, the player's files like it kept"
     play_and_quit
-    table_kept_aside "table of 401 bytes" "$play" "$E2E_TMP/long.ten"
+    save_score "$play"
+    table_kept_aside "table of 401 bytes" "$play" "$E2E_TMP/long.ten" Zorvex.ten.bak.1
+    [[ $(cat "$play/Zorvex.ten.bak") == older ]] || fail "the older Zorvex.ten.bak was not kept"
     ;;
 *) fail "unknown case $case_name" ;;
 esac

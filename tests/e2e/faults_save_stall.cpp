@@ -1,4 +1,4 @@
-// Preloaded into the game by the kill-during-save test. When the high-score
+// Preloaded into a save of the high scores by the kill-during-save test. When the high-score
 // save reaches the step named by ZORVEX_STALL_AT (fsync: the new table written,
 // not flushed; rename: flushed, not yet in place; renamed: in place, the
 // directory not flushed), the game creates the file ZORVEX_STALL_MARK and
@@ -13,9 +13,12 @@
 
 namespace {
 
+// The table or the hidden temporary a save writes it to first.
 bool IsTableFile(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    return path.compare(slash == std::string::npos ? 0 : slash + 1, 10, "Zorvex.ten") == 0;
+    std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    if (path.compare(name, 1, ".") == 0) ++name;
+    return path.compare(name, 10, "Zorvex.ten") == 0;
 }
 
 void StallAt(const char* step) {

@@ -37,20 +37,31 @@ if command -v groff >/dev/null; then
     [[ -z "$warnings" ]] || fail "the manual page has roff faults: $warnings"
 fi
 
+# With a HOME it cannot write, the launcher says where it plays instead.
+[[ $(HOME=/proc/self TMPDIR="$E2E_TMP" "$prefix/bin/zorvex" --version 2>"$E2E_TMP/home.err") =~ ^zorvex\ [0-9] ]] ||
+    fail "the launcher does not start with an unwritable HOME: $(cat "$E2E_TMP/home.err")"
+grep -q "playing in $E2E_TMP/zorvex-$(id -u)" "$E2E_TMP/home.err" || fail "no line saying where it plays: $(cat "$E2E_TMP/home.err")"
+[[ -d "$E2E_TMP/zorvex-$(id -u)" ]] || fail "no play directory where it says it plays"
+echo "unwritable HOME: $(cat "$E2E_TMP/home.err")"
+
 # The launcher, started anywhere, plays in the play directory of $HOME, and
-# finds the file of an option from where it was started.
+# finds the file of an option from where it was started. A link in the play
+# directory is never written through.
 export HOME="$E2E_TMP/home"
 unset XDG_DATA_HOME
-mkdir -p "$HOME" "$E2E_TMP/elsewhere"
-[[ $("$prefix/bin/zorvex" --version) =~ ^zorvex\ [0-9] ]] || fail "the launcher does not pass its options on"
 play="$HOME/.local/share/zorvex"
+mkdir -p "$play" "$E2E_TMP/elsewhere"
+printf 'my notes\n' >"$HOME/notes.txt"
+ln -s "$HOME/notes.txt" "$play/zorvex.p03"
+[[ $("$prefix/bin/zorvex" --version) =~ ^zorvex\ [0-9] ]] || fail "the launcher does not pass its options on"
+[[ $(cat "$HOME/notes.txt") == "my notes" ]] || fail "the launcher wrote through a link in the play directory"
+rm "$play/zorvex.p03"
 ZORVEX_BIN="$prefix/bin/zorvex"
 start_desktop
 start_game "$E2E_TMP/elsewhere" -- --record game.txt
 wait_for_window
 compgen -G "$play/zorvex.p*" >/dev/null && fail "the launcher copied data files into $play: they are read in place"
 quit_from_menu
-[[ -f "$play/Zorvex.ten" ]] || fail "the high scores were not written in the play directory"
 [[ -e "$E2E_TMP/elsewhere/Zorvex.ten" ]] && fail "the high scores were written where the launcher was started"
 grep -q '^end [0-9]' "$E2E_TMP/elsewhere/game.txt" || fail "the recording was not written where the launcher was started"
 [[ -e "$play/game.txt" ]] && fail "the recording was written in the play directory"
