@@ -7,6 +7,7 @@
 
 #include "app/replay_run.h"
 #include "platform/data_folder.h"
+#include "platform/program_name.h"
 #include "platform/printable_text.h"
 
 namespace {
@@ -39,6 +40,7 @@ std::string DefaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    programName = "zorvex-replay";
     const char* scriptPath = nullptr;
     std::string dataFolder = DefaultDataFolder();
     for (int i = 1; i < argc; ++i) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/program_name.h"
 #include "platform/synth_complaints.h"
 
 namespace {
@@ -51,7 +52,7 @@ void (*beforeSoundfontRead)() = nullptr;
 void SayChosenSoundfontFailed() {
     // Said once: the music is off for the whole run.
     if (!chosenSoundfontFailed.exchange(true))
-        std::fprintf(stderr, "zorvex: cannot load the soundfont %s; playing without music\n", chosenSoundfont.c_str());
+        std::fprintf(stderr, "%s: cannot load the soundfont %s; playing without music\n", programName, chosenSoundfont.c_str());
 }
 
 // FluidSynth loads soundfonts with OpenMP, which by default starts a thread per

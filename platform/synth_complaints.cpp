@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/printable_text.h"
+#include "platform/program_name.h"
 
 std::string SynthComplaints::relay(const char* message) {
     std::lock_guard<std::mutex> guard(lock_);
@@ -12,11 +13,11 @@ std::string SynthComplaints::relay(const char* message) {
     if (told_.size() == MaxDistinct) {
         if (saidTheRestAreDropped_) return "";
         saidTheRestAreDropped_ = true;
-        return "zorvex: music: further synthesiser messages are not shown";
+        return std::string(programName) + ": music: further synthesiser messages are not shown";
     }
     told_.insert(message);
     // A soundfont's own names and texts reach the message too.
-    return "zorvex: music: " + QuotedForMessage(message);
+    return std::string(programName) + ": music: " + QuotedForMessage(message);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/fatal_exit.h"
 #include "gfx/dib_image.h"
 #include "platform/data_folder.h"
+#include "platform/program_name.h"
 #include "screens/game_screen.h"
 
 std::unique_ptr<DibImage> menuImage;
@@ -21,12 +22,12 @@ std::string LevelPictureName(int pictureNumber) { return "zorvex.p" + std::to_st
 std::unique_ptr<DibImage> ReadPicture(const std::string& fileName, int width, int height) {
     auto image = std::make_unique<DibImage>(DataFilePath(fileName).c_str());
     if (!image->isLoaded()) {
-        std::fprintf(stderr, "zorvex: picture file %s %s%s\n", fileName.c_str(), image->fault(),
+        std::fprintf(stderr, "%s: picture file %s %s%s\n", programName, fileName.c_str(), image->fault(),
                      WhereDataFileWasLookedFor(fileName).c_str());
         return nullptr;
     }
     if (image->width() < width || image->height() < height) {
-        std::fprintf(stderr, "zorvex: picture file %s holds %d x %d pixels, smaller than the %d x %d the game needs\n",
+        std::fprintf(stderr, "%s: picture file %s holds %d x %d pixels, smaller than the %d x %d the game needs\n", programName,
                      fileName.c_str(), image->width(), image->height(), width, height);
         return nullptr;
     }

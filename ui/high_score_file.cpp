@@ -11,6 +11,7 @@
 #include "platform/printable_text.h"
 #include "platform/atomic_file.h"
 #include "platform/data_file.h"
+#include "platform/program_name.h"
 
 namespace {
 constexpr int NameFieldSize = 30;
@@ -46,13 +47,13 @@ bool KeepUnusableTableAside(const std::string& path, const std::string& fault) {
         if (error == ENOENT) return true;   // gone since it was read: nothing is in the way
         if (!std::exchange(refusalReported, true))
             std::fprintf(stderr,
-                         "zorvex: the high-score file %s %s and cannot be kept aside as %s (%s); the new high "
-                         "scores are not saved, and the file stays as it was\n",
+                         "%s: the high-score file %s %s and cannot be kept aside as %s (%s); the new high "
+                         "scores are not saved, and the file stays as it was\n", programName,
                          QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str(),
                          error == EEXIST ? "every such name up to .9 is taken" : std::strerror(error));
         return false;
     }
-    std::fprintf(stderr, "zorvex: the high-score file %s %s; it was kept as %s and a new table saved in its place\n",
+    std::fprintf(stderr, "%s: the high-score file %s %s; it was kept as %s and a new table saved in its place\n", programName,
                  QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str());
     return true;
 }
@@ -129,6 +130,6 @@ void SaveHighScores() {
         return;
     }
     if (std::exchange(failureReported, true)) return;
-    std::fprintf(stderr, "zorvex: cannot save the high scores to %s in the current directory (%s); the game plays on\n",
+    std::fprintf(stderr, "%s: cannot save the high scores to %s in the current directory (%s); the game plays on\n", programName,
                  QuotedForMessage(path).c_str(), error.c_str());
 }
