@@ -13,6 +13,7 @@
 #include "screens/status_line.h"
 #include "ui/high_score_entry.h"
 #include "ui/high_scores.h"
+#include "screens/message_boards.h"
 
 namespace {
 

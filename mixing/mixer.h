@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mixing/midi_stream.h"
+#include "mixing/output_format.h"
 #include "mixing/peak_limiter.h"
 
 // The mix of the sound output: a voice per sound effect, panned, and the music
@@ -12,9 +13,6 @@
 // resampled once, band-limited, when it is filled; the sum passes a peak
 // limiter, so a single effect plays at its own level and no sum reaches full scale.
 
-constexpr int OutputRate = 44100;
-// Frames per output buffer: about 23 ms of latency.
-constexpr int OutputBufferFrames = 1024;
 // The longest sound a voice holds; longer ones are refused like a buffer the
 // device cannot make.
 constexpr uint32_t MaxVoiceFrames = 60 * OutputRate;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mixing/mixer.h"
+#include "mixing/output_format.h"
 
 namespace {
 // How far the gain comes back towards 1 each frame: a time constant of 50 ms.

@@ -2,6 +2,7 @@
 
 #include "playfield/playfield.h"
 #include "screens/game_screen.h"
+#include "screens/picture_assets.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 SurfaceHandle backgroundSurface = 0;
 SurfaceHandle spriteSheet = 0;
-SurfaceHandle pictureSurface = 0;
 
 bool CreateBoardSurfaces() {
     if (!displayDevice || !sheetImage) return false;

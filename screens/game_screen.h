@@ -2,11 +2,10 @@
 #include "gfx/display_device.h"
 
 // The game screen's surfaces: the background the board is drawn into, the
-// sprite sheet and the level picture.
+// sprite sheet and the level picture (`pictureSurface`, picture_assets.h).
 
 extern SurfaceHandle backgroundSurface;   // 640 x 480: the drawn board and the status line
 extern SurfaceHandle spriteSheet;         // the sprite picture, colour key 0
-extern SurfaceHandle pictureSurface;      // 576 x 396: the level picture
 
 // A cell's tile in the sprite sheet is 12 x 12 pixels, in the sheet's top row.
 constexpr int TileSize = 12;

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "gfx/display_device.h"
-#include "screens/message_boards.h"
 
 // The menu screen: fifty balls falling, the title logo swinging on an arc, the panel.
 

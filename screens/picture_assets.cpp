@@ -7,11 +7,11 @@
 #include "gfx/dib_image.h"
 #include "platform/data_folder.h"
 #include "platform/program_name.h"
-#include "screens/game_screen.h"
 
 std::unique_ptr<DibImage> menuImage;
 std::unique_ptr<DibImage> sheetImage;
 int levelPicture = 0;
+SurfaceHandle pictureSurface = 0;
 
 namespace {
 

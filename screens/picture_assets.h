@@ -24,3 +24,4 @@ bool LoadLevelPicture(int pictureNumber);
 extern std::unique_ptr<DibImage> menuImage;    // zorvex.p02, kept for the whole run
 extern std::unique_ptr<DibImage> sheetImage;   // zorvex.p20, kept for the whole run
 extern int levelPicture;                       // the picture last loaded into the picture surface
+extern SurfaceHandle pictureSurface;           // 576 x 396: the level picture, made with the game screen

@@ -8,6 +8,7 @@
 #include "screens/game_screen.h"
 #include "tests/game_harness.h"
 #include "ui/high_scores.h"
+#include "screens/picture_assets.h"
 
 namespace {
 

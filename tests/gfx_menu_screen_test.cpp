@@ -11,6 +11,7 @@
 #include "screens/menu_screen.h"
 #include "screens/picture_assets.h"
 #include "tests/gfx_picture_fixture.h"
+#include "screens/message_boards.h"
 
 namespace {
 
