@@ -2,7 +2,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/headless_window.h"
+#include "doubles/headless_window.h"
 
 // A window without a display whose events are due at frames of the main loop:
 // it counts every frame the loop runs (menu and game frames alike, from 1), not

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/midi_stream.h"
+#include "mixing/midi_stream.h"
 
 // One song read from a RIFF "MIDS" file: the song's ready-made stream buffers,
 // played by queueing every one of them and queueing each again as it finishes.

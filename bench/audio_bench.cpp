@@ -11,7 +11,7 @@
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 
 namespace {
 void RenderOneSecond(benchmark::State& state, bool withMusic) {

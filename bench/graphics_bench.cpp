@@ -12,7 +12,7 @@
 #include "core/random.h"
 #include "game/frame_driver.h"
 #include "game/levels.h"
-#include "platform/headless_window.h"
+#include "doubles/headless_window.h"
 #include "platform/surface_presenter.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"

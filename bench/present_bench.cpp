@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/page_changes.h"
-#include "platform/page_conversion.h"
+#include "pages/page_changes.h"
+#include "pages/page_conversion.h"
 
 AlignedBuffer::AlignedBuffer(size_t size)
     : bytes_(static_cast<uint8_t*>(std::aligned_alloc(4096, (size + 4095) / 4096 * 4096))), size_(size) {

@@ -10,7 +10,7 @@
 #include "audio/mids_song.h"
 #include "fuzz/scratch_file.h"
 #include "platform/fluid_synth.h"
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 
 namespace {
 // One synthesiser for the whole run (loading the soundfont takes a while);

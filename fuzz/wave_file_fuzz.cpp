@@ -6,7 +6,7 @@
 
 #include "audio/wave_file.h"
 #include "fuzz/scratch_file.h"
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const WaveFile wave(WriteScratchFile("zorvex.p03", data, size));

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/midi_stream.h"
+#include "mixing/midi_stream.h"
 
 // The soundfont the music is to be played with; empty (the default) looks for
 // Debian's General MIDI soundfont at its usual paths. A chosen soundfont that

@@ -4,7 +4,7 @@
 
 #include "platform/desktop.h"
 #include "platform/keys.h"
-#include "platform/page_conversion.h"
+#include "pages/page_conversion.h"
 #include "resources/builtin_pictures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/page_changes.h"
+#include "pages/page_changes.h"
 #include "platform/window.h"
 
 // Shows pages on an SDL surface (the window's): scaled by the largest whole

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 
-// The one game window: its events, and the page it shows.
+#include "pages/page.h"
 
-constexpr int PageWidth = 640;
-constexpr int PageHeight = 480;
+// The one game window: its events, and the page it shows.
 
 enum EventKind { EventKeyDown, EventKeyUp, EventActivate, EventClose };
 

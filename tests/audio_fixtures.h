@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/sound_effects.h"
-#include "platform/midi_stream.h"
+#include "mixing/midi_stream.h"
 
 using Bytes = std::vector<uint8_t>;
 

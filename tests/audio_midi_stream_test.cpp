@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 #include "tests/audio_fixtures.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "audio/mids_song.h"
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"
 

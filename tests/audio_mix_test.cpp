@@ -10,9 +10,9 @@
 #include "audio/sound_effects.h"
 #include "audio/wave_file.h"
 #include "core/game_state.h"
-#include "platform/headless_audio_output.h"
-#include "platform/peak_limiter.h"
-#include "platform/resampler.h"
+#include "doubles/headless_audio_output.h"
+#include "mixing/peak_limiter.h"
+#include "mixing/resampler.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"
 

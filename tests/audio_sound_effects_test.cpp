@@ -6,7 +6,7 @@
 
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"
 

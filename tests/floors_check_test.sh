@@ -19,10 +19,14 @@ put tools/assets.cpp '"resources/builtin_pictures.h"' '"screens/menu_screen.h"'
 put app/shell.cpp '"game/frame_driver.h"' '"ui/dialogs.h"' '"tests/fixture.h"'
 put gfx/dib_image.cpp '"audio/file_bytes.h"'
 put core/game_state.h '"platform/window.h"' '"gfx/display_device.h"'
+put mixing/mixer.cpp '"mixing/resampler.h"' '"platform/fluid_synth.h"'
+put platform/sdl_window.cpp '"pages/page_conversion.h"' '"mixing/mixer.h"' '"doubles/headless_window.h"'
+put app/playback.cpp '"doubles/headless_window.h"'
+put ui/dialogs.cpp '"doubles/headless_dialog_host.h"'
 
 status=0
 report=$(bash "$source_dir/scripts/check-floors" "$tree" 2>&1) || status=$?
-expected="audio/effects.cpp:2 core/game_state.h:2 gfx/dib_image.cpp:1 playfield/rules.cpp:5 tools/assets.cpp:2 ui/menu.cpp:1"
+expected="audio/effects.cpp:2 core/game_state.h:2 gfx/dib_image.cpp:1 mixing/mixer.cpp:2 platform/sdl_window.cpp:3 playfield/rules.cpp:5 tools/assets.cpp:2 ui/dialogs.cpp:1 ui/menu.cpp:1"
 found=$(sed -E 's/^([^:]+:[0-9]+):.*/\1/' <<<"$report" | sort | tr '\n' ' ' | sed 's/ $//')
 if [[ $status -ne 1 || "$found" != "$expected" ]]; then
     echo "exit status $status, expected 1; reported:" >&2

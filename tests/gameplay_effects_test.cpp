@@ -8,7 +8,7 @@
 
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 #include "playfield/cell_tick.h"
 #include "playfield/playfield.h"
 #include "tests/audio_fixtures.h"

@@ -5,7 +5,7 @@
 
 #include "gfx/dib_image.h"
 #include "gfx/display_device.h"
-#include "platform/headless_window.h"
+#include "doubles/headless_window.h"
 #include "tests/gfx_bitmap_fixture.h"
 
 namespace {

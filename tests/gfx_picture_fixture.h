@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "gfx/display_device.h"
-#include "platform/headless_window.h"
+#include "doubles/headless_window.h"
 #include "tests/scratch_directory.h"
 
 // Hand-made picture files in a scratch play directory and a started display on a

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/page_changes.h"
+#include "pages/page_changes.h"
 #include "platform/surface_presenter.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/shell.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "platform/headless_window.h"
+#include "doubles/headless_window.h"
 #include "platform/keys.h"
 #include "playfield/playfield.h"
 #include "tests/scratch_directory.h"

@@ -8,7 +8,7 @@
 
 #include "app/shell.h"
 #include "core/game_state.h"
-#include "platform/headless_window.h"
+#include "doubles/headless_window.h"
 #include "platform/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "tests/scratch_directory.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/page_conversion.h"
+#include "pages/page_conversion.h"
 
 // What changed on the page since the one shown last: rows are compared in
 // spans of 64 pixels, a span's changed rows gathered into runs, and runs of

@@ -1,4 +1,4 @@
-#include "platform/headless_window.h"
+#include "doubles/headless_window.h"
 
 #include <algorithm>
 #include <cstring>

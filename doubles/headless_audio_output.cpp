@@ -1,4 +1,4 @@
-#include "platform/headless_audio_output.h"
+#include "doubles/headless_audio_output.h"
 
 void HeadlessAudioOutput::capture(int frames) {
     const size_t start = captured_.size();

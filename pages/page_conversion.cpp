@@ -1,4 +1,4 @@
-#include "platform/page_conversion.h"
+#include "pages/page_conversion.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/page_changes.h"
+#include "pages/page_changes.h"
 
 #include <algorithm>
 #include <cstring>

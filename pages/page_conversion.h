@@ -1,12 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/window.h"
-
-// A rectangle of the 640 x 480 page, in page pixels.
-struct PageArea {
-    int x, y, width, height;
-};
+#include "pages/page.h"
 
 // Converts `area` of a page of palette indexes into 32-bit pixels through
 // `lookup` (256 entries), each pixel repeated `scale` times across and down.

@@ -1,4 +1,4 @@
-#include "platform/midi_stream.h"
+#include "mixing/midi_stream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "platform/peak_limiter.h"
+#include "mixing/peak_limiter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio_output.h"
+#include "mixing/mixer.h"
 
 namespace {
 // How far the gain comes back towards 1 each frame: a time constant of 50 ms.
