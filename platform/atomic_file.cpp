@@ -68,6 +68,13 @@ bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, 
     return true;
 }
 
+MoveResult MoveFileOver(const char* from, const char* to, std::string& error) {
+    if (rename(from, to) == 0) return FileMoved;
+    if (errno == ENOENT) return MoveSourceMissing;
+    error = std::strerror(errno);
+    return MoveFailed;
+}
+
 void RemoveLeftoverTemporaries(const char* path) {
     const std::string directoryPath = DirectoryOf(path);
     const std::string prefix = std::string(path).substr(directoryPath == "." ? 0 : directoryPath.size()) + ".";

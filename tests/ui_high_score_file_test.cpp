@@ -1,8 +1,10 @@
 // "Zorvex.ten": the byte layout, what a damaged or missing file gives (and
 // that it is kept), and saving where the directory refuses it.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +115,9 @@ TEST(HighScoreFile, AnUnusableFileIsKeptAsideOnceBeforeTheNextSave) {
         {"empty", 0, false, "is not 400 bytes long"},
         {"one byte short", 399, false, "is not 400 bytes long"},
         {"one stray byte", 401, false, "is not 400 bytes long"},
+#ifndef _WIN32   // no FIFOs on Windows
         {"a FIFO", 0, true, "is not a regular file"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,7 +125,9 @@ TEST(HighScoreFile, AnUnusableFileIsKeptAsideOnceBeforeTheNextSave) {
         WriteFile(HighScoreBackupName, {'o', 'l', 'd'});   // an older one is overwritten
         std::vector<uint8_t> found;
         if (c.fifo) {
+#ifndef _WIN32
             ASSERT_EQ(mkfifo(HighScoreFileName, 0644), 0);
+#endif
         } else {
             ResetHighScores();
             highScoreTable.entries[0] = {"Kept", 900};

@@ -1,7 +1,6 @@
 #include "ui/high_score_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,12 +44,14 @@ bool ReadTableFile(uint8_t (&bytes)[HighScoreFileSize]) {
 bool KeepUnusableTableAside() {
     const char* fault = std::exchange(unusableTable, nullptr);
     if (!fault) return true;
-    if (std::rename(HighScoreFileName, HighScoreBackupName) != 0) {
-        if (errno == ENOENT) return true;   // gone since the start: nothing is in the way
+    std::string error;
+    const MoveResult moved = MoveFileOver(HighScoreFileName, HighScoreBackupName, error);
+    if (moved != FileMoved) {
+        if (moved == MoveSourceMissing) return true;   // gone since the start: nothing is in the way
         std::fprintf(stderr,
                      "zorvex: the high-score file %s %s and cannot be kept aside as %s (%s); the new high scores "
                      "are not saved, and the file stays as it was\n",
-                     HighScoreFileName, fault, HighScoreBackupName, std::strerror(errno));
+                     HighScoreFileName, fault, HighScoreBackupName, error.c_str());
         tableInTheWay = true;
         return false;
     }
