@@ -1,6 +1,8 @@
 // The game is a windowed program, so it opens no console window of its own;
 // started from a console (`zorvex --help`), it prints there. Output already
 // going somewhere (a pipe, a file) stays where it goes.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -13,9 +15,14 @@ void ReopenOnConsole(DWORD which, FILE* stream, const char* mode) {
 }
 
 const bool attached = [] {
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
-    ReopenOnConsole(STD_OUTPUT_HANDLE, stdout, "w");
-    ReopenOnConsole(STD_ERROR_HANDLE, stderr, "w");
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        ReopenOnConsole(STD_OUTPUT_HANDLE, stdout, "w");
+        ReopenOnConsole(STD_ERROR_HANDLE, stderr, "w");
+    }
+    // Lines end in a bare newline as on Linux, so a playback's digests are the
+    // same bytes on both (a console shows them the same).
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     return true;
 }();
 }  // namespace
