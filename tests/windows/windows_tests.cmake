@@ -22,6 +22,5 @@ zorvex_windows_test(HostileFiles windows/hostile_files_test.sh)
 if(ZORVEX_HOST_BUILD)
     zorvex_windows_test(MenuAsOnLinux windows/menu_page_test.sh ${ZORVEX_HOST_BUILD}/zorvex)
     zorvex_windows_test(RecordedOnWindows e2e/recording_test.sh ${ZORVEX_HOST_BUILD}/zorvex-replay campaign)
-    zorvex_windows_test(RecordedOnLinux windows/cross_replay_test.sh ${ZORVEX_HOST_BUILD}/zorvex
-        ${ZORVEX_HOST_BUILD}/zorvex-replay ${CMAKE_SOURCE_DIR}/tests/replays)
+    zorvex_windows_test(RecordedOnLinux windows/cross_replay_test.sh ${ZORVEX_HOST_BUILD}/zorvex)
 endif()
