@@ -1,6 +1,7 @@
 ; The Zorvex installer: makensis -DVERSION=1.0.0 -DSTAGE=DIR -DOUTFILE=FILE zorvex.nsi
 ; STAGE holds the game as it is installed (the zip's contents and the launcher).
-Unicode true
+; A 64-bit installer for the 64-bit game (it also runs where no 32-bit Windows layer is).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 

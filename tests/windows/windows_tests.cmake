@@ -24,3 +24,10 @@ if(ZORVEX_HOST_BUILD)
     zorvex_windows_test(RecordedOnWindows e2e/recording_test.sh ${ZORVEX_HOST_BUILD}/zorvex-replay campaign)
     zorvex_windows_test(RecordedOnLinux windows/cross_replay_test.sh ${ZORVEX_HOST_BUILD}/zorvex)
 endif()
+
+# The zip and the installer scripts/windows makes from this build.
+add_test(NAME Windows.E2E.Packages
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/packages_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-win64.zip
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe)
+set_tests_properties(Windows.E2E.Packages PROPERTIES LABELS windows TIMEOUT 900)
