@@ -6,10 +6,10 @@
 #include "app/replay_digest.h"
 #include "app/shell.h"
 #include "platform/scripted_dialogs.h"
-#include "ui/high_scores.h"
+#include "ui/high_score_file.h"
 
 int RunReplayScript(const ReplayScript& script, ReplayWindow& window) {
-    for (const ReplayScript::TimedEvent& timed : script.events) window.deliverBefore(timed.frame, timed.event);
+    for (const ReplayScript::TimedEvent& timed : script.events) window.schedule(timed.frame, timed.event);
     scriptedDialogs.training.assign(script.training.begin(), script.training.end());
     scriptedDialogs.names.assign(script.names.begin(), script.names.end());
     scriptedDialogs.quitAnswers.assign(script.quitAnswers.begin(), script.quitAnswers.end());

@@ -1,14 +1,10 @@
 #include "app/replay_window.h"
 
-#include <algorithm>
-
 #include "core/game_state.h"
 #include "platform/keys.h"
 
-void ReplayWindow::deliverBefore(int frame, Event event) {
-    auto later = std::upper_bound(events_.begin(), events_.end(), frame,
-                                  [](int f, const Scheduled& s) { return f < s.frame; });
-    events_.insert(later, Scheduled{frame, event});
+ReplayWindow::ReplayWindow() {
+    onScriptEnd = [this] { closing_ = true; };
 }
 
 void ReplayWindow::finishFrame() {
@@ -16,12 +12,6 @@ void ReplayWindow::finishFrame() {
     frameRunning_ = false;
     if (onFrameDone) onFrameDone(loopFrames_);
 }
-
-bool ReplayWindow::due() const {
-    return !events_.empty() && (skipAhead_ || events_.front().frame <= loopFrames_ + 1);
-}
-
-bool ReplayWindow::hasEvent() { return closing_ || due(); }
 
 bool ReplayWindow::takeEvent(Event& event) {
     // The main loop looks for an event at the start of every pass, so the
@@ -33,25 +23,13 @@ bool ReplayWindow::takeEvent(Event& event) {
         event = Event{EventClose, 0, false};
         return true;
     }
-    if (due()) {
-        event = events_.front().event;
-        events_.pop_front();
-        skipAhead_ = false;
-        return true;
-    }
+    if (HeadlessWindow::takeEvent(event)) return true;
     // No event waits: an active main loop now runs a frame.
     if (appFlags.appActive) {
         ++loopFrames_;
         frameRunning_ = true;
     }
     return false;
-}
-
-void ReplayWindow::waitForEvent() {
-    if (events_.empty())
-        closing_ = true;
-    else
-        skipAhead_ = true;
 }
 
 bool ReplayWindow::present(const uint8_t* page, const Rgb* palette) {

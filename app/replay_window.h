@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <functional>
 
 #include "doubles/headless_window.h"
@@ -12,12 +11,13 @@
 // once, and with none left the window closes.
 class ReplayWindow : public HeadlessWindow {
 public:
+    ReplayWindow();
+
     // Shows every page on `viewer` as well, at the viewer's pace, and takes its
     // surface losses; closing the viewer or pressing Esc there stops the
     // replay, and its other events are ignored.
     void showOn(Window* viewer) { viewer_ = viewer; }
 
-    void deliverBefore(int frame, Event event);
     // The frames the main loop has started so far.
     int loopFrames() const { return loopFrames_; }
     // Called once a frame has run in full, with its number.
@@ -27,22 +27,17 @@ public:
     // The program's next look for an event finds a close request.
     void close() { closing_ = true; }
 
-    bool hasEvent() override;
+    bool hasEvent() override { return closing_ || HeadlessWindow::hasEvent(); }
     bool takeEvent(Event& event) override;
-    void waitForEvent() override;
     bool present(const uint8_t* page, const Rgb* palette) override;
     bool takeSurfaceLoss() override;
 
+protected:
+    int nextFrame() const override { return loopFrames_ + 1; }
+
 private:
-    struct Scheduled {
-        int frame;
-        Event event;
-    };
-    bool due() const;
     void watchViewer();
 
-    std::deque<Scheduled> events_;
-    bool skipAhead_ = false;
     bool frameRunning_ = false;
     bool closing_ = false;
     int loopFrames_ = 0;

@@ -9,15 +9,25 @@
 #include "platform/window.h"
 #include "screens/menu_screen.h"
 #include "screens/picture_assets.h"
-#include "ui/high_scores.h"
+#include "ui/high_score_file.h"
+
+namespace {
+
+bool TakeEvent(const Event& event) {
+    if (MainWindowProc(event)) return true;
+    Shutdown();
+    return false;
+}
+
+}  // namespace
 
 bool RunOnePass() {
-    if (gameWindow->takeCloseRequest()) return MainWindowProc(Event{EventClose, VkNone, false});
+    if (gameWindow->takeCloseRequest()) return TakeEvent(Event{EventClose, VkNone, false});
     Event event;
-    if (gameWindow->takeEvent(event)) return MainWindowProc(event);
+    if (gameWindow->takeEvent(event)) return TakeEvent(event);
     if (appFlags.appActive) {
         if (appFlags.inGame)
-            GameFrame();
+            GameFrame(HeldSteering());
         else
             MenuFrame();
         return true;

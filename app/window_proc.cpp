@@ -1,6 +1,5 @@
 #include "app/window_proc.h"
 
-#include "app/shell.h"
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
@@ -11,19 +10,28 @@
 
 namespace {
 
+// The direction keys held down in a game; the frame driver is handed them as a value.
+Steering heldKeys;
+
 // The flag a direction key holds down, or nullptr for any other key.
-uint8_t* HeldFlagOf(int key) {
+bool* HeldFlagOf(int key) {
     switch (key) {
     case VkRight:
-    case VkNumpad6: return &heldKeys.heldRight;
+    case VkNumpad6: return &heldKeys.right;
     case VkDown:
-    case VkNumpad2: return &heldKeys.heldDown;
+    case VkNumpad2: return &heldKeys.down;
     case VkLeft:
-    case VkNumpad4: return &heldKeys.heldLeft;
+    case VkNumpad4: return &heldKeys.left;
     case VkUp:
-    case VkNumpad8: return &heldKeys.heldUp;
+    case VkNumpad8: return &heldKeys.up;
     default: return nullptr;
     }
+}
+
+// A new game starts with no key held, whatever was held when the last one ended.
+void StartGame() {
+    heldKeys = Steering{};
+    StartNewGame();
 }
 
 // While the level-complete or game-over board counts, pausing or asking to
@@ -35,8 +43,8 @@ bool PhaseCarriesOn() {
 
 void GameKeyDown(int key) {
     gameState.waitForKey = 0;
-    if (uint8_t* held = HeldFlagOf(key)) {
-        *held = 1;
+    if (bool* held = HeldFlagOf(key)) {
+        *held = true;
         return;
     }
     switch (key) {
@@ -78,7 +86,7 @@ void MenuKeyDown(int key) {
     case Vk1:
     case VkF1:
         StartFromMenu(1);
-        StartNewGame();
+        StartGame();
         return;
     case Vk2:
     case VkF2:
@@ -86,7 +94,7 @@ void MenuKeyDown(int key) {
         ShowTrainingOptions();
         if (appFlags.trainingConfirmed) {
             PlaySoundEffect(SoundMenuChoice, CentreColumn);
-            StartNewGame();
+            StartGame();
         } else {
             PlaySoundEffect(SoundBackToMenu, CentreColumn);
             ShowMenuScreen();
@@ -116,7 +124,7 @@ void MenuKeyDown(int key) {
 }
 
 void KeyUp(int key) {
-    if (uint8_t* held = HeldFlagOf(key)) *held = 0;
+    if (bool* held = HeldFlagOf(key)) *held = false;
 }
 
 void Activate(bool active) {
@@ -129,6 +137,8 @@ void Activate(bool active) {
 
 }  // namespace
 
+Steering HeldSteering() { return heldKeys; }
+
 int KeyForTables(int key) {
     if (key != VkPadConfirm) return key;
     return appFlags.inGame ? VkY : Vk1;
@@ -136,9 +146,7 @@ int KeyForTables(int key) {
 
 bool MainWindowProc(const Event& event) {
     switch (event.kind) {
-    case EventClose:
-        Shutdown();
-        return false;
+    case EventClose: return false;
     case EventActivate: Activate(event.active); return true;
     case EventKeyDown: {
         const int key = KeyForTables(event.key);

@@ -1,9 +1,9 @@
 #include "audio/sound_effects.h"
 
+#include "audio/wave_file.h"
 #include "core/game_state.h"
 #include "platform/audio_output.h"
 
-std::unique_ptr<SoundDevice> soundDevice;
 int effectBuffers[SoundEffectCount] = {};
 
 const char* SoundEffectFileName(SoundEffect effect) {
@@ -15,8 +15,8 @@ const char* SoundEffectFileName(SoundEffect effect) {
 }
 
 bool LoadSoundEffects() {
-    soundDevice = std::make_unique<SoundDevice>(audioOutput);
-    if (!soundDevice->isReady()) return false;
+    DestroySoundDevice();
+    if (!audioOutput) return false;
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         effectBuffers[effect] = LoadSoundEffect(SoundEffectFileName(static_cast<SoundEffect>(effect)));
         if (effectBuffers[effect] == 0) return false;
@@ -26,21 +26,28 @@ bool LoadSoundEffects() {
 
 int LoadSoundEffect(const char* fileName) {
     const WaveFile wave(fileName);
-    if (!wave.isValid()) return 0;
-    const int slot = soundDevice->createBuffer(wave);
-    if (slot == 0) return 0;
-    return soundDevice->fillBuffer(wave, slot) ? slot : 0;
+    if (!audioOutput || !wave.isValid()) return 0;
+    const WaveFile::Format& format = wave.format();
+    const int voice = audioOutput->createVoice(
+        PcmFormat{format.formatTag, format.channels, format.samplesPerSecond, format.blockAlign, format.bitsPerSample},
+        wave.dataSize());
+    if (voice == 0) return 0;
+    if (audioOutput->fillVoice(voice, wave.data(), wave.dataSize())) return voice;
+    audioOutput->releaseVoice(voice);
+    return 0;
 }
 
 void PlaySoundEffect(SoundEffect effect, int column) {
     if (!appFlags.soundAvailable || !appFlags.soundOn) return;
-    if (!soundDevice || effect < 0 || effect >= SoundEffectCount) return;
-    const int slot = effectBuffers[effect];
-    soundDevice->setPan(slot, (column - CentreColumn) * PanPerColumn);
-    soundDevice->play(slot);
+    if (!audioOutput || effect < 0 || effect >= SoundEffectCount) return;
+    const int voice = effectBuffers[effect];
+    audioOutput->setVoicePan(voice, (column - CentreColumn) * PanPerColumn);
+    audioOutput->playVoice(voice);
 }
 
 void DestroySoundDevice() {
-    soundDevice.reset();
-    for (int& slot : effectBuffers) slot = 0;
+    for (int& voice : effectBuffers) {
+        if (voice != 0 && audioOutput) audioOutput->releaseVoice(voice);
+        voice = 0;
+    }
 }

@@ -1,7 +1,4 @@
 #pragma once
-#include <memory>
-
-#include "audio/sound_device.h"
 
 // The eleven sound effects, panned by the board column of their event.
 
@@ -23,19 +20,18 @@ constexpr int CentreColumn = 25;
 // Hundredths of a decibel of pan per board column away from the centre.
 constexpr int PanPerColumn = 120;
 
-// The device the effects live on, from LoadSoundEffects to DestroySoundDevice.
-extern std::unique_ptr<SoundDevice> soundDevice;
-// The slot of each effect; after a complete start-up effect n holds slot n + 1.
+// The voice of each effect on `audioOutput`, from LoadSoundEffects to
+// DestroySoundDevice; after a complete start-up effect n holds voice n + 1.
 extern int effectBuffers[SoundEffectCount];
 
 // The file of `effect`: "zorvex.p03" for the first, up to "zorvex.p13".
 const char* SoundEffectFileName(SoundEffect effect);
-// Creates the sound device on `audioOutput` and loads every effect in order,
-// stopping at the first that fails; false leaves the game silent.
+// Loads every effect in order into voices of `audioOutput`, stopping at the
+// first that fails; false (also without an output) leaves the game silent.
 bool LoadSoundEffects();
-// Reads one WAVE file into a new buffer: its slot, or 0.
+// Reads one WAVE file into a new voice: its number, or 0.
 int LoadSoundEffect(const char* fileName);
 // Plays `effect` from the side of the board where `column` (0..49) lies.
 void PlaySoundEffect(SoundEffect effect, int column);
-// Releases the sound device and its effects.
+// Releases the effects' voices, in effect order.
 void DestroySoundDevice();

@@ -43,7 +43,7 @@ void BM_GameFrameOnABusyLevel(benchmark::State& state) {
             gameState.waitForKey = 0;
             state.ResumeTiming();
         }
-        GameFrame();
+        GameFrame({});
     }
 }
 BENCHMARK(BM_GameFrameOnABusyLevel);

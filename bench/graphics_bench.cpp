@@ -117,7 +117,7 @@ void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
     for (auto _ : state) {
         gameState.waitForKey = 0;
         gameState.lifeMeter = 99;
-        GameFrame();
+        GameFrame({});
         screen.show(displayDevice->frontPage().pixels);
     }
     screen.count(state);

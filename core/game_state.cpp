@@ -4,7 +4,6 @@ AppFlags appFlags;
 TrainingOptions trainingOptions;
 GameState gameState;
 PhaseState phaseState;
-HeldKeys heldKeys;
 
 void EnterPhase(GamePhase phase, int32_t duration) {
     phaseState.phase = phase;
@@ -20,5 +19,4 @@ void ResetGameRecords() {
     trainingOptions = TrainingOptions{};
     gameState = GameState{};
     phaseState = PhaseState{};
-    heldKeys = HeldKeys{};
 }

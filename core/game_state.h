@@ -54,23 +54,15 @@ struct PhaseState {
     int32_t boardFrame = 0;
 };
 
-struct HeldKeys {
-    uint8_t heldRight = 0;
-    uint8_t heldDown = 0;
-    uint8_t heldLeft = 0;
-    uint8_t heldUp = 0;
-};
-
 extern AppFlags appFlags;
 extern TrainingOptions trainingOptions;
 extern GameState gameState;
 extern PhaseState phaseState;
-extern HeldKeys heldKeys;
 
 // Sets all four fields of the phase record: the board of `phase` shows and counts from frame 0.
 void EnterPhase(GamePhase phase, int32_t duration);
 
 GameMode CurrentGameMode();
 
-// Puts all five records back to their values at process start (for tests and the replay tool).
+// Puts all four records back to their values at process start (for tests and the replay tool).
 void ResetGameRecords();

@@ -14,13 +14,14 @@ void HeadlessWindow::schedule(int frame, Event event) {
     script_.insert(later, Scheduled{frame, event});
 }
 
-bool HeadlessWindow::hasEvent() {
-    if (script_.empty()) return false;
-    return skipAhead_ || script_.front().frame <= framesPresented_ + 1;
+bool HeadlessWindow::due() const {
+    return !script_.empty() && (skipAhead_ || script_.front().frame <= nextFrame());
 }
 
+bool HeadlessWindow::hasEvent() { return due(); }
+
 bool HeadlessWindow::takeEvent(Event& event) {
-    if (!hasEvent()) return false;
+    if (!due()) return false;
     event = script_.front().event;
     script_.pop_front();
     skipAhead_ = false;
@@ -28,8 +29,10 @@ bool HeadlessWindow::takeEvent(Event& event) {
 }
 
 void HeadlessWindow::waitForEvent() {
-    if (script_.empty() && onScriptEnd) onScriptEnd();
-    skipAhead_ = true;
+    if (script_.empty() && onScriptEnd)
+        onScriptEnd();
+    else
+        skipAhead_ = true;
 }
 
 bool HeadlessWindow::present(const uint8_t* page, const Rgb* palette) {

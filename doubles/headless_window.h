@@ -12,10 +12,11 @@ class HeadlessWindow : public Window {
 public:
     HeadlessWindow();
 
-    // Delivers `event` before frame `frame` runs (frames count presents, from 1).
+    // Delivers `event` before frame `frame` runs (frames count presents, from 1,
+    // unless the window counts them otherwise), events of one frame in the order given.
     void schedule(int frame, Event event);
     // Delivers `event` before the next frame.
-    void push(Event event) { schedule(framesPresented_ + 1, event); }
+    void push(Event event) { schedule(nextFrame(), event); }
     // Makes the next takeSurfaceLoss report a loss.
     void loseSurfaces() { surfacesLost_ = true; }
 
@@ -37,11 +38,16 @@ public:
     bool present(const uint8_t* page, const Rgb* palette) override;
     bool takeSurfaceLoss() override;
 
+protected:
+    // The frame whose events are due now.
+    virtual int nextFrame() const { return framesPresented_ + 1; }
+
 private:
     struct Scheduled {
         int frame;
         Event event;
     };
+    bool due() const;
     std::deque<Scheduled> script_;   // kept in frame order, stable within a frame
     bool skipAhead_ = false;         // the game sleeps: the next event is due at once
     bool surfacesLost_ = false;

@@ -6,10 +6,12 @@
 #include "playfield/board_drawing.h"
 #include "playfield/cell_tick.h"
 #include "playfield/playfield.h"
+#include "playfield/score.h"
 #include "screens/game_screen.h"
 #include "screens/menu_screen.h"
 #include "screens/picture_assets.h"
 #include "screens/status_line.h"
+#include "ui/high_score_entry.h"
 #include "ui/high_scores.h"
 
 namespace {
@@ -26,7 +28,7 @@ void Advance(Mover& mover) {
 
 }  // namespace
 
-void MotionStep() {
+void MotionStep(Steering steering) {
     gameState.exitAsked = 0;   // any movement closes an unanswered exit question for good
     for (int i = 0; i < gameState.ballCount; ++i) Advance(balls[i]);
     for (int i = 0; i < gameState.bugCount; ++i) Advance(bugs[i]);
@@ -38,7 +40,7 @@ void MotionStep() {
     Advance(arrow);
     if (++gameState.stepFrame == FramesPerStep) {
         gameState.stepFrame = 0;
-        CellTick();
+        CellTick(steering);
         DrawChangedCells();
     }
 }
@@ -112,8 +114,8 @@ void CountBoard() {
 
 }  // namespace
 
-void GameFrame() {
-    if (!gameState.waitForKey && !gameState.playStopped) MotionStep();
+void GameFrame(Steering steering) {
+    if (!gameState.waitForKey && !gameState.playStopped) MotionStep(steering);
     ComposeFrame();
     if (phaseState.boardActive) CountBoard();
     displayDevice->flip();
@@ -121,6 +123,7 @@ void GameFrame() {
 
 bool RestoreGameScreen() {
     displayDevice->clearSurface(backgroundSurface);
+    SettleScore();
     DrawStatusLine();
     // The level picture's surface is reused, so switching away and back any
     // number of times never runs out of surfaces.

@@ -7,6 +7,7 @@
 #include "gfx/display_device.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
+#include "playfield/score.h"
 #include "screens/game_screen.h"
 #include "screens/picture_assets.h"
 #include "screens/status_line.h"
@@ -94,10 +95,7 @@ void StartNewGame() {
         displayDevice->flip();
         displayDevice->applyStoredPalette(GamePaletteSlot);
     }
-    gameState.bonusMark = 0;
-    gameState.score = 0;
-    gameState.lifeMeter = CurrentGameMode() == Campaign ? 50 : 0;
-    heldKeys = HeldKeys{};
+    StartScore(CurrentGameMode() == Campaign ? 50 : 0);
     appFlags.musicPlaying = 0;
     if (appFlags.musicAvailable) StopMusic();
     SetUpLevel();
@@ -127,6 +125,7 @@ void SetUpLevel() {
     for (int i = 0; i < gameState.ballCount; ++i) PlaceBall();
     for (int i = 0; i < gameState.bugCount; ++i) PlaceBug();
     DrawChangedCells();
+    SettleScore();
     DrawStatusLine();
     arrow.laying = 0;
     gameState.playStopped = 0;

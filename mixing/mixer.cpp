@@ -43,12 +43,15 @@ int Mixer::createVoice(const PcmFormat& format, uint32_t size) {
     const uint64_t frames = uint64_t{size / format.blockAlign} * OutputRate / format.samplesPerSecond;
     if (frames > MaxVoiceFrames) return 0;
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    Voice voice;
-    voice.used = true;
-    voice.format = format;
-    voice.size = size;
-    voices_.push_back(std::move(voice));
-    return static_cast<int>(voices_.size());
+    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return !voice.used; });
+    if (free == voices_.end()) {
+        if (voices_.size() == MaxVoices) return 0;
+        free = voices_.insert(free, Voice{});
+    }
+    free->used = true;
+    free->format = format;
+    free->size = size;
+    return static_cast<int>(free - voices_.begin()) + 1;
 }
 
 bool Mixer::fillVoice(int number, const uint8_t* data, uint32_t size) {

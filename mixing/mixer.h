@@ -18,6 +18,8 @@ constexpr int OutputBufferFrames = 1024;
 // The longest sound a voice holds; longer ones are refused like a buffer the
 // device cannot make.
 constexpr uint32_t MaxVoiceFrames = 60 * OutputRate;
+// The most voices held at once.
+constexpr int MaxVoices = 100;
 
 // Integer PCM samples as a sound file stores them.
 struct PcmFormat {
@@ -47,8 +49,10 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // A silent voice for `size` bytes of samples in `format`: its number (from 1), or 0
-    // when the format is not 8- or 16-bit PCM in one or two channels or the sound is too long.
+    // A silent voice for `size` bytes of samples in `format`: its number, the lowest
+    // from 1 that is not held (so voices made in a row are numbered in that order),
+    // or 0 when the format is not 8- or 16-bit PCM in one or two channels, the
+    // sound is too long, or MaxVoices are held.
     int createVoice(const PcmFormat& format, uint32_t size);
     // Converts `size` bytes of samples in the voice's format into the voice, once.
     bool fillVoice(int voice, const uint8_t* data, uint32_t size);

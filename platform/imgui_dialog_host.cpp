@@ -531,134 +531,172 @@ void ImGuiDialogHost::drawDialog(OpenDialog& open, int level, bool active) {
     ImGui::End();
 }
 
+// A control as it is drawn this frame: where it lies, and whether it has the
+// keyboard and may take a click.
+struct ImGuiDialogHost::PlacedControl {
+    OpenDialog& open;
+    int index;
+    DialogControl& control;
+    ImVec2 min, max;
+    bool active;      // its dialog is the top one
+    bool focused;     // it has the keyboard focus
+    bool mouseFree;   // no open list took this frame's click
+    const ClassicPainter& paint;
+
+    const DialogControlTemplate& layout() const { return *control.layout; }
+    bool clicked(ImVec2 a, ImVec2 b) const {
+        const ImGuiIO& io = ImGui::GetIO();
+        return mouseFree && io.MouseClicked[0] && Inside(io.MousePos, a, b);
+    }
+    // The sunken field an edit or a text view lies in; ImGui's next item starts inside its bevel.
+    void drawSunkenField(float scale) const {
+        paint.fill(min, max, Field);
+        paint.bevel(min, max, BevelSunken);
+        ImGui::SetCursorScreenPos(ImVec2(min.x + 2 * scale, min.y + 2 * scale));
+    }
+};
+
 void ImGuiDialogHost::drawControl(OpenDialog& open, int index, ImVec2 min, ImVec2 max, bool active,
                                   const ClassicPainter& paint) {
     DialogControl& control = open.dialog->controls[index];
-    const DialogControlTemplate& layout = *control.layout;
-    const Metrics& m = metrics_;
-    const float s = m.scale;
-    const ImGuiIO& io = ImGui::GetIO();
-    const bool focused = active && open.focus == index;
-    const bool mouseFree = active && !mouseTaken_;
-    auto clicked = [&](ImVec2 a, ImVec2 b) { return mouseFree && io.MouseClicked[0] && Inside(io.MousePos, a, b); };
-
-    switch (layout.kind) {
+    const PlacedControl at{open, index, control, min, max, active, active && open.focus == index,
+                           active && !mouseTaken_, paint};
+    switch (control.layout->kind) {
     case ControlButton:
-    case ControlDefaultButton: {
-        if (clicked(min, max)) {
-            open.pressed = index;
-            open.focus = index;
-            open.focusMoved = true;
-        }
-        const bool over = Inside(io.MousePos, min, max);
-        const bool held = open.pressed == index && over && io.MouseDown[0];
-        if (open.pressed == index && io.MouseReleased[0] && active) {
-            if (over) open.command = layout.id;
-            open.pressed = -1;
-        }
-        const bool isDefault = active && defaultCommand(open) == layout.id;
-        ImVec2 a = min, b = max;
+    case ControlDefaultButton: drawButton(at); break;
+    case ControlText: drawText(at); break;
+    case ControlGroupBox: drawGroupBox(at); break;
+    case ControlPicture: drawPicture(at); break;
+    case ControlQuestionIcon: at.paint.questionIcon(boldFont_, at.min); break;
+    case ControlEdit: drawEdit(at); break;
+    case ControlTextView: drawTextView(at); break;
+    case ControlDropDownList: drawDropDownList(at); break;
+    }
+}
+
+void ImGuiDialogHost::drawButton(const PlacedControl& at) {
+    OpenDialog& open = at.open;
+    const ClassicPainter& paint = at.paint;
+    const float s = metrics_.scale;
+    const ImGuiIO& io = ImGui::GetIO();
+    if (at.clicked(at.min, at.max)) {
+        open.pressed = at.index;
+        open.focus = at.index;
+        open.focusMoved = true;
+    }
+    const bool over = Inside(io.MousePos, at.min, at.max);
+    const bool held = open.pressed == at.index && over && io.MouseDown[0];
+    if (open.pressed == at.index && io.MouseReleased[0] && at.active) {
+        if (over) open.command = at.layout().id;
+        open.pressed = -1;
+    }
+    const bool isDefault = at.active && defaultCommand(open) == at.layout().id;
+    ImVec2 a = at.min, b = at.max;
+    paint.fill(a, b, Face);
+    if (isDefault) {
+        paint.fill(a, b, DarkShadow);
+        a = ImVec2(a.x + s, a.y + s), b = ImVec2(b.x - s, b.y - s);
         paint.fill(a, b, Face);
-        if (isDefault) {
-            paint.fill(a, b, DarkShadow);
-            a = ImVec2(a.x + s, a.y + s), b = ImVec2(b.x - s, b.y - s);
-            paint.fill(a, b, Face);
-        }
-        if (held) {
-            paint.fill(a, b, DarkShadow);
-            paint.fill(ImVec2(a.x + s, a.y + s), ImVec2(b.x - s, b.y - s), Shadow);
-            paint.fill(ImVec2(a.x + 2 * s, a.y + 2 * s), ImVec2(b.x - s, b.y - s), Face);
-        } else {
-            paint.bevel(a, b, BevelRaised);
-        }
-        const float shift = held ? s : 0;
-        paint.mnemonicText(font_, ImVec2(a.x + shift, a.y + shift), ImVec2(b.x + shift, b.y + shift), layout.text, true,
-                           Text);
-        if (focused) paint.focusRectangle(ImVec2(a.x + 3 * s, a.y + 3 * s), ImVec2(b.x - 3 * s, b.y - 3 * s));
-        break;
     }
-    case ControlText: {
-        // Static text wraps at its words and is cut at its edges.
-        const ImVec4 clip(min.x, min.y, max.x, max.y);
-        paint.list->AddText(font_, font_->FontSize, min, Text, control.text.c_str(), nullptr, max.x - min.x, &clip);
-        break;
+    if (held) {
+        paint.fill(a, b, DarkShadow);
+        paint.fill(ImVec2(a.x + s, a.y + s), ImVec2(b.x - s, b.y - s), Shadow);
+        paint.fill(ImVec2(a.x + 2 * s, a.y + 2 * s), ImVec2(b.x - s, b.y - s), Face);
+    } else {
+        paint.bevel(a, b, BevelRaised);
     }
-    case ControlGroupBox:
-        paint.etchedFrame(ImVec2(min.x, min.y + std::floor(m.baseY / 2)), max);
-        break;
-    case ControlPicture:
-        if (SDL_Texture* texture = picture(layout.pictureId)) {
-            int width = 0, height = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-            paint.list->AddImage(texture, min, ImVec2(min.x + width * s, min.y + height * s));
-        }
-        break;
-    case ControlQuestionIcon:
-        paint.questionIcon(boldFont_, min);
-        break;
-    case ControlEdit: {
-        paint.fill(min, max, Field);
-        paint.bevel(min, max, BevelSunken);
-        ImGui::SetCursorScreenPos(ImVec2(min.x + 2 * s, min.y + 2 * s));
-        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                            ImVec2(2 * s, std::floor((max.y - min.y - 4 * s - font_->FontSize) / 2)));
-        ImGui::SetNextItemWidth(max.x - min.x - 4 * s);
-        const std::string label = "##edit" + std::to_string(layout.id);
-        const ImGuiID id = ImGui::GetID(label.c_str());
-        if (focused && open.focusMoved) ImGui::SetKeyboardFocusHere();
-        if (!focused && ImGui::GetActiveID() == id) ImGui::ClearActiveID();
-        ImGui::InputText(label.c_str(), &control.text);
-        if (ImGui::IsItemActivated()) open.focus = index;
-        ImGui::PopStyleVar();
-        break;
+    const float shift = held ? s : 0;
+    paint.mnemonicText(font_, ImVec2(a.x + shift, a.y + shift), ImVec2(b.x + shift, b.y + shift), at.layout().text,
+                       true, Text);
+    if (at.focused) paint.focusRectangle(ImVec2(a.x + 3 * s, a.y + 3 * s), ImVec2(b.x - 3 * s, b.y - 3 * s));
+}
+
+void ImGuiDialogHost::drawText(const PlacedControl& at) {
+    // Static text wraps at its words and is cut at its edges.
+    const ImVec4 clip(at.min.x, at.min.y, at.max.x, at.max.y);
+    at.paint.list->AddText(font_, font_->FontSize, at.min, Text, at.control.text.c_str(), nullptr,
+                           at.max.x - at.min.x, &clip);
+}
+
+void ImGuiDialogHost::drawGroupBox(const PlacedControl& at) {
+    at.paint.etchedFrame(ImVec2(at.min.x, at.min.y + std::floor(metrics_.baseY / 2)), at.max);
+}
+
+void ImGuiDialogHost::drawPicture(const PlacedControl& at) {
+    SDL_Texture* texture = picture(at.layout().pictureId);
+    if (!texture) return;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float s = metrics_.scale;
+    at.paint.list->AddImage(texture, at.min, ImVec2(at.min.x + width * s, at.min.y + height * s));
+}
+
+void ImGuiDialogHost::drawEdit(const PlacedControl& at) {
+    const ImVec2 min = at.min, max = at.max;
+    const float s = metrics_.scale;
+    at.drawSunkenField(s);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(2 * s, std::floor((max.y - min.y - 4 * s - font_->FontSize) / 2)));
+    ImGui::SetNextItemWidth(max.x - min.x - 4 * s);
+    const std::string label = "##edit" + std::to_string(at.layout().id);
+    const ImGuiID id = ImGui::GetID(label.c_str());
+    if (at.focused && at.open.focusMoved) ImGui::SetKeyboardFocusHere();
+    if (!at.focused && ImGui::GetActiveID() == id) ImGui::ClearActiveID();
+    ImGui::InputText(label.c_str(), &at.control.text);
+    if (ImGui::IsItemActivated()) at.open.focus = at.index;
+    ImGui::PopStyleVar();
+}
+
+void ImGuiDialogHost::drawTextView(const PlacedControl& at) {
+    const ImVec2 min = at.min, max = at.max;
+    const float s = metrics_.scale;
+    at.drawSunkenField(s);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2 * s, s));
+    const std::string label = "##view" + std::to_string(at.layout().id);
+    ImGui::BeginChild(label.c_str(), ImVec2(max.x - min.x - 4 * s, max.y - min.y - 4 * s), false,
+                      ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextUnformatted(WithoutCarriageReturns(at.control.text).c_str());
+    ImGui::PopTextWrapPos();
+    OpenDialog& open = at.open;
+    if (open.viewScroll != 0) {
+        ImGui::SetScrollY(std::clamp(ImGui::GetScrollY() + open.viewScroll * ImGui::GetTextLineHeight(), 0.f,
+                                     ImGui::GetScrollMaxY()));
+        open.viewScroll = 0;
     }
-    case ControlTextView: {
-        paint.fill(min, max, Field);
-        paint.bevel(min, max, BevelSunken);
-        ImGui::SetCursorScreenPos(ImVec2(min.x + 2 * s, min.y + 2 * s));
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2 * s, s));
-        const std::string label = "##view" + std::to_string(layout.id);
-        ImGui::BeginChild(label.c_str(), ImVec2(max.x - min.x - 4 * s, max.y - min.y - 4 * s), false,
-                          ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
-        ImGui::PushTextWrapPos(0);
-        ImGui::TextUnformatted(WithoutCarriageReturns(control.text).c_str());
-        ImGui::PopTextWrapPos();
-        if (open.viewScroll != 0) {
-            ImGui::SetScrollY(std::clamp(ImGui::GetScrollY() + open.viewScroll * ImGui::GetTextLineHeight(), 0.f,
-                                         ImGui::GetScrollMaxY()));
-            open.viewScroll = 0;
-        }
-        if (mouseFree && io.MouseClicked[0] && ImGui::IsWindowHovered()) open.focus = index;
-        ImGui::EndChild();
-        ImGui::PopStyleVar();
-        break;
+    if (at.mouseFree && ImGui::GetIO().MouseClicked[0] && ImGui::IsWindowHovered()) open.focus = at.index;
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+}
+
+void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
+    OpenDialog& open = at.open;
+    const DialogControl& control = at.control;
+    const ClassicPainter& paint = at.paint;
+    const ImVec2 min = at.min;
+    const float s = metrics_.scale;
+    const ImVec2 fieldMax(at.max.x, min.y + metrics_.fieldHeight);
+    if (at.clicked(min, fieldMax)) {
+        open.focus = at.index;
+        open.focusMoved = true;
+        open.openList = open.openList == at.index ? -1 : at.index;
+        if (open.openList == at.index) open.listTop = std::max(0, control.selected);
     }
-    case ControlDropDownList: {
-        const ImVec2 fieldMax(max.x, min.y + m.fieldHeight);
-        if (clicked(min, fieldMax)) {
-            open.focus = index;
-            open.focusMoved = true;
-            open.openList = open.openList == index ? -1 : index;
-            if (open.openList == index) open.listTop = std::max(0, control.selected);
-        }
-        paint.fill(min, fieldMax, Field);
-        paint.bevel(min, fieldMax, BevelSunken);
-        const ImVec2 buttonMin(fieldMax.x - 2 * s - m.scrollWidth, min.y + 2 * s);
-        const ImVec2 buttonMax(fieldMax.x - 2 * s, fieldMax.y - 2 * s);
-        paint.fill(buttonMin, buttonMax, Face);
-        paint.bevel(buttonMin, buttonMax, open.openList == index ? BevelPressed : BevelRaised);
-        paint.downArrow(ImVec2(std::floor((buttonMin.x + buttonMax.x) / 2), std::floor((buttonMin.y + buttonMax.y) / 2)),
-                        Text);
-        const ImVec2 textMin(min.x + 3 * s, min.y + 3 * s), textMax(buttonMin.x - s, fieldMax.y - 3 * s);
-        const bool highlighted = focused && open.openList != index;
-        if (highlighted) paint.fill(textMin, textMax, Selection);
-        if (control.selected >= 0 && control.selected < static_cast<int>(control.items.size()))
-            paint.mnemonicText(font_, ImVec2(textMin.x + s, textMin.y), textMax, control.items[control.selected].c_str(),
-                               false, highlighted ? SelectionText : Text);
-        if (highlighted) paint.focusRectangle(textMin, textMax);
-        break;
-    }
-    }
+    paint.fill(min, fieldMax, Field);
+    paint.bevel(min, fieldMax, BevelSunken);
+    const ImVec2 buttonMin(fieldMax.x - 2 * s - metrics_.scrollWidth, min.y + 2 * s);
+    const ImVec2 buttonMax(fieldMax.x - 2 * s, fieldMax.y - 2 * s);
+    paint.fill(buttonMin, buttonMax, Face);
+    paint.bevel(buttonMin, buttonMax, open.openList == at.index ? BevelPressed : BevelRaised);
+    paint.downArrow(ImVec2(std::floor((buttonMin.x + buttonMax.x) / 2), std::floor((buttonMin.y + buttonMax.y) / 2)),
+                    Text);
+    const ImVec2 textMin(min.x + 3 * s, min.y + 3 * s), textMax(buttonMin.x - s, fieldMax.y - 3 * s);
+    const bool highlighted = at.focused && open.openList != at.index;
+    if (highlighted) paint.fill(textMin, textMax, Selection);
+    if (control.selected >= 0 && control.selected < static_cast<int>(control.items.size()))
+        paint.mnemonicText(font_, ImVec2(textMin.x + s, textMin.y), textMax, control.items[control.selected].c_str(),
+                           false, highlighted ? SelectionText : Text);
+    if (highlighted) paint.focusRectangle(textMin, textMax);
 }
 
 void ImGuiDialogHost::drawOpenList(OpenDialog& open) {

@@ -52,7 +52,15 @@ private:
     int defaultCommand(const OpenDialog& open) const;
     void drawFrame();
     void drawDialog(OpenDialog& open, int level, bool active);
+    struct PlacedControl;
     void drawControl(OpenDialog& open, int index, ImVec2 min, ImVec2 max, bool active, const ClassicPainter& paint);
+    void drawButton(const PlacedControl& at);
+    void drawText(const PlacedControl& at);
+    void drawGroupBox(const PlacedControl& at);
+    void drawPicture(const PlacedControl& at);
+    void drawEdit(const PlacedControl& at);
+    void drawTextView(const PlacedControl& at);
+    void drawDropDownList(const PlacedControl& at);
     void drawOpenList(OpenDialog& open);
     float px(int units) const;
     float py(int units) const;

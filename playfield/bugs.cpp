@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "playfield/hits.h"
+#include "playfield/score.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void RunnerStep(Bug& bug, int col, int row) {
 
 void BugMeetsArrow(ArrowCell arrowCell) {
     PlaySoundEffect(SoundBugMeetsArrow, arrowCell.col);
-    if (gameState.score > 50) gameState.score -= 40;
+    ChargeScore(40, 50);
     ApplyHit(HitBugOnArrow);
 }
 

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "playfield/playfield.h"
 #include "playfield/rule_watch.h"
+#include "playfield/score.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ void CompleteLevel() {
     EnterPhase(PhaseLevelComplete, campaign ? 150 : 300);
     if (campaign) {
         ++gameState.levelNumber;
-        gameState.lifeMeter = gameState.lifeMeter < 90 ? gameState.lifeMeter + 10 : 99;
+        GainLife(10);
     }
-    gameState.score += 200;
+    AddScore(200);
     gameState.playStopped = 1;
 }
 
@@ -88,7 +89,7 @@ void CaptureAreas() {
     PlaySoundEffect(SoundTrailClosed, CellColumnAt(arrow.x));
     MarkInteriorCells();
     if (CountCells(Empty) < gameState.emptyCellsAllowed) CompleteLevel();
-    gameState.score += (before - CountCells(Empty)) * 10;
+    AddScore((before - CountCells(Empty)) * 10);
     gameState.decayTicks = 60;
     WatchRules(RulesAfterCapture);
 }

@@ -7,6 +7,7 @@
 #include "playfield/hits.h"
 #include "playfield/playfield.h"
 #include "playfield/rule_watch.h"
+#include "playfield/score.h"
 #include "screens/status_line.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr BallHitRule ArrowHit = {SoundBallMeetsArrow, 60, 50, HitBallOnArrow};
 
 void BallHits(const BallHitRule& rule, int ballCol) {
     PlaySoundEffect(rule.sound, ballCol);
-    if (gameState.score > rule.threshold) gameState.score -= rule.penalty;
+    ChargeScore(rule.penalty, rule.threshold);
     ApplyHit(rule.kind);
 }
 
@@ -70,22 +71,22 @@ void LayOrCloseTrail(ArrowCell arrowCell) {
 }
 
 // A horizontal key wins over a vertical one; opposite keys on one axis cancel.
-void SteerArrow(ArrowCell arrowCell) {
-    if (heldKeys.heldUp == heldKeys.heldDown) arrow.dy = 0;
-    if (heldKeys.heldRight == heldKeys.heldLeft) arrow.dx = 0;
-    if (heldKeys.heldUp && !heldKeys.heldDown) {
+void SteerArrow(ArrowCell arrowCell, Steering held) {
+    if (held.up == held.down) arrow.dy = 0;
+    if (held.right == held.left) arrow.dx = 0;
+    if (held.up && !held.down) {
         arrow.dy = -1;
         arrow.frame = 7;
     }
-    if (heldKeys.heldDown && !heldKeys.heldUp) {
+    if (held.down && !held.up) {
         arrow.dy = 1;
         arrow.frame = 5;
     }
-    if (heldKeys.heldRight && !heldKeys.heldLeft) {
+    if (held.right && !held.left) {
         arrow.dx = 1;
         arrow.frame = 4;
     }
-    if (heldKeys.heldLeft && !heldKeys.heldRight) {
+    if (held.left && !held.right) {
         arrow.dx = -1;
         arrow.frame = 6;
     }
@@ -96,19 +97,21 @@ void SteerArrow(ArrowCell arrowCell) {
     if (col < 0 || col >= BoardCols || row < 0 || row >= BoardRows) return;
     if (playfield.at(col, row) == Trail) {
         arrow.dx = arrow.dy = 0;
-        if (gameState.score > 10) gameState.score -= 1;
+        ChargeScore(1, 10);
         PlaySoundEffect(SoundArrowBlocked, arrowCell.col);
     }
 }
 
 void DecayScore() {
     if (gameState.decayTicks > 0) --gameState.decayTicks;
-    if (gameState.decayTicks == 0 && gameState.score > 10) gameState.score -= 1;
-    WatchRules(RulesAfterCellTick);
+    if (gameState.decayTicks == 0) ChargeScore(1, 10);
     if (gameState.score != gameState.shownScore) {
+        const bool lifeChanged = SettleScore();
         DrawScore();
+        if (lifeChanged) DrawLifeMeter();
         if (gameState.decayTicks == 0) gameState.decayTicks = 10;
     }
+    WatchRules(RulesAfterCellTick);
 }
 
 }  // namespace
@@ -131,7 +134,7 @@ void BounceBall(int col, int row, int& dx, int& dy) {
     PlaySoundEffect(SoundBallBounce, col);
 }
 
-void CellTick() {
+void CellTick(Steering steering) {
     const ArrowCell arrowCell{CellColumnAt(arrow.x), CellRowAt(arrow.y)};
     bool ballHit = false;
     for (int i = 0; i < gameState.ballCount; ++i) {
@@ -144,7 +147,7 @@ void CellTick() {
         HoldBugsOnBoard();
     } else {
         LayOrCloseTrail(arrowCell);
-        SteerArrow(arrowCell);
+        SteerArrow(arrowCell, steering);
         for (int i = 0; i < gameState.bugCount; ++i) BugStep(bugs[i], arrowCell);
     }
     DecayScore();

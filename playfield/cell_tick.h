@@ -1,10 +1,15 @@
 #pragma once
 
+// The direction keys held down as a cell tick steers the arrow.
+struct Steering {
+    bool right = false, down = false, left = false, up = false;
+};
+
 // The cell tick, run by the frame driver every sixth frame while the movers
 // move, when every mover stands exactly on a cell: balls are tested against the
 // trail and the arrow and bounce, the trail grows or closes, the arrow steers
-// by the held keys, the bugs choose their steps, and the score wears away.
-void CellTick();
+// by the keys held down, the bugs choose their steps, and the score wears away.
+void CellTick(Steering steering);
 
 // The bounce of a ball standing on (col, row) with direction (dx, dy), on the
 // grid as it is; plays the bounce sound when the direction changes.

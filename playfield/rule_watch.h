@@ -6,7 +6,7 @@ enum RulePoint {
     RulesBeforeCapture,   // the trail is claimed; the cut-off regions are not yet
     RulesAfterCapture,    // every region without a ball is claimed and scored
     RulesBugsHeld,        // a ball hit this tick: the bugs go on one more cell untested
-    RulesAfterCellTick,   // every rule of the tick has run; the score is not yet drawn (drawing clamps it)
+    RulesAfterCellTick,   // every rule of the tick has run
 };
 using RuleWatcher = void (*)(RulePoint point);
 extern RuleWatcher ruleWatcher;

@@ -55,21 +55,7 @@ void DrawNumber(int x, int y, unsigned value, int minimumDigits) {
     for (const char* c = text; c != end; ++c, x += SmallDigitWidth) DrawSmallDigit(x, y, *c - '0');
 }
 
-void DrawScore() {
-    if (gameState.score < 0) gameState.score = 0;
-    DrawNumber(ScoreX, StatusLineY, unsigned(gameState.score), ScoreDigits);
-    if (InCampaign()) {
-        if (gameState.bonusMark > gameState.score) gameState.bonusMark = gameState.score;
-        const int above = gameState.score - gameState.bonusMark;
-        if (above > LifeBonusPoints) {
-            const unsigned units = unsigned(above / LifeBonusPoints);
-            gameState.lifeMeter = gameState.lifeMeter + units >= 99 ? 99 : gameState.lifeMeter + units;
-            gameState.bonusMark = gameState.score;   // the points above the last full 2000 are not carried over
-            DrawLifeMeter();
-        }
-    }
-    gameState.shownScore = gameState.score;
-}
+void DrawScore() { DrawNumber(ScoreX, StatusLineY, unsigned(gameState.score), ScoreDigits); }
 
 void DrawLifeMeter() {
     DrawNumber(InCampaign() ? CampaignLifeX : TrainingLifeX, StatusLineY, gameState.lifeMeter, LifeDigits);

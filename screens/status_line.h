@@ -1,14 +1,13 @@
 #pragma once
 
-// The status line under the board: score, life meter, level; the life bonus; tile sets.
+// The status line under the board: score, life meter, level; tile sets. It draws
+// the records as the rules left them and changes none of them.
 
 constexpr int StatusLineY = 440;
-constexpr int LifeBonusPoints = 2000;
 constexpr int TileSetCount = 6;
 
 // Labels, score, life meter and (in a campaign) the level number, into the background surface.
 void DrawStatusLine();
-// Also grants the campaign's life bonus: one unit for every full 2000 points above the bonus mark.
 void DrawScore();
 void DrawLifeMeter();
 // `value` in small digits at (x, y) of the background, padded with zeros to `minimumDigits`.

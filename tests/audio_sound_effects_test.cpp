@@ -1,4 +1,4 @@
-// The eleven effects: loading into slots, panning by column, the S switch.
+// The eleven effects: loading into voices, panning by column, the S switch.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,12 +36,11 @@ protected:
     HeadlessAudioOutput output;
 };
 
-TEST_F(SoundEffects, EachEffectLoadsFromItsFileIntoTheSlotAfterItsNumber) {
+TEST_F(SoundEffects, EachEffectLoadsFromItsFileIntoTheVoiceAfterItsNumber) {
     EXPECT_STREQ(SoundEffectFileName(SoundBallBounce), "zorvex.p03");
     EXPECT_STREQ(SoundEffectFileName(SoundBugMeetsArrow), "zorvex.p08");
     EXPECT_STREQ(SoundEffectFileName(SoundGameOver), "zorvex.p13");
     Start();
-    EXPECT_EQ(soundDevice->bufferCount(), SoundEffectCount);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         SCOPED_TRACE(effect);
         EXPECT_EQ(effectBuffers[effect], effect + 1);
@@ -74,8 +73,8 @@ TEST_F(SoundEffects, LoadingStopsAtTheFirstEffectThatFailsAndSilencesThemAll) {
             WriteBytes(name, c.contents);
         appFlags.soundAvailable = LoadSoundEffects();
         EXPECT_FALSE(appFlags.soundAvailable);
-        EXPECT_EQ(soundDevice->bufferCount(), c.broken);
-        for (int effect = c.broken; effect < SoundEffectCount; ++effect) EXPECT_EQ(effectBuffers[effect], 0);
+        for (int effect = 0; effect < SoundEffectCount; ++effect)
+            EXPECT_EQ(effectBuffers[effect], effect < c.broken ? effect + 1 : 0) << effect;
         output.clearCapture();
         PlaySoundEffect(SoundBallBounce, 0);
         output.capture(100);
@@ -87,29 +86,13 @@ TEST_F(SoundEffects, LoadingStopsAtTheFirstEffectThatFailsAndSilencesThemAll) {
 TEST_F(SoundEffects, WithoutAnAudioOutputNothingLoads) {
     audioOutput = nullptr;
     EXPECT_FALSE(LoadSoundEffects());
-    EXPECT_FALSE(soundDevice->isReady());
-    EXPECT_EQ(soundDevice->bufferCount(), 0);
+    for (int voice : effectBuffers) EXPECT_EQ(voice, 0);
 }
 
-TEST_F(SoundEffects, SlotsAreHandedOutInCreationOrderUpToOneHundred) {
-    SoundDevice device(&output);
-    const WaveFile wave(SoundEffectFileName(SoundBallBounce));
-    ASSERT_TRUE(wave.isValid());
-    WriteBytes("odd.wav", RiffFile("WAVE", {{"fmt ", PcmFormatBody(3, 22050, 16)}, {"data", Bytes(6)}}));
-    const WaveFile unsupported("odd.wav");
-    ASSERT_TRUE(unsupported.isValid());
-    EXPECT_EQ(device.createBuffer(unsupported), 0);
-    EXPECT_EQ(device.bufferCount(), 0);
-    for (int slot = 1; slot <= SoundDevice::MaxSoundBuffers; ++slot) ASSERT_EQ(device.createBuffer(wave), slot);
-    EXPECT_EQ(device.createBuffer(wave), 0);
-    EXPECT_EQ(device.bufferCount(), 100);
-    for (int slot : {0, 101}) {
-        SCOPED_TRACE(slot);
-        EXPECT_FALSE(device.fillBuffer(wave, slot));
-        EXPECT_FALSE(device.play(slot));
-    }
-    EXPECT_TRUE(device.fillBuffer(wave, 100));
-    EXPECT_TRUE(device.play(100));
+TEST_F(SoundEffects, LoadingAgainReleasesTheVoicesOfTheFirstLoad) {
+    Start();
+    Start();
+    for (int effect = 0; effect < SoundEffectCount; ++effect) EXPECT_EQ(effectBuffers[effect], effect + 1);
 }
 
 TEST_F(SoundEffects, ThePanFollowsTheBoardColumnOnTheDecibelScale) {

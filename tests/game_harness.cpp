@@ -28,7 +28,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::deliver(Event event) {
-    window.deliverBefore(frame() + 1, event);
+    window.schedule(frame() + 1, event);
     script_ += EventLine(frame() + 1, event) + "\n";
 }
 

@@ -26,7 +26,6 @@ struct Heard {
 void QuietBoard(GameHarness& game) {
     game.startCampaign();
     ResetPlayfield();
-    heldKeys = HeldKeys{};
     PutArrow(40, 0);
     arrow.laying = 0;
     gameState.ballCount = 1;
@@ -69,36 +68,35 @@ const Case Cases[] = {
          QuietBoard(game);
          BallBeside(Filled);
      },
-     [](GameHarness&) { CellTick(); }, {{SoundBallBounce, 5}}},
+     [](GameHarness&) { CellTick({}); }, {{SoundBallBounce, 5}}},
     {"trail closes", [](GameHarness& game) {
          QuietBoard(game);
          ArrowClosesItsTrail();
      },
-     [](GameHarness&) { CellTick(); }, {{SoundTrailClosed, 40}}},
+     [](GameHarness&) { CellTick({}); }, {{SoundTrailClosed, 40}}},
     {"arrow blocked by its trail",
      [](GameHarness& game) {
          QuietBoard(game);
          playfield.at(41, 0) = Trail;
-         heldKeys.heldRight = 1;
      },
-     [](GameHarness&) { CellTick(); }, {{SoundArrowBlocked, 40}}},
+     [](GameHarness&) { CellTick({.right = true}); }, {{SoundArrowBlocked, 40}}},
     {"ball runs into the trail", [](GameHarness& game) {
          QuietBoard(game);
          BallBeside(Trail);
      },
-     [](GameHarness&) { CellTick(); }, {{SoundBallOnTrail, 5}}},
+     [](GameHarness&) { CellTick({}); }, {{SoundBallOnTrail, 5}}},
     {"ball meets the arrow", [](GameHarness& game) {
          QuietBoard(game);
          ArrowOpenBesideTheBall();
      },
-     [](GameHarness&) { CellTick(); }, {{SoundBallMeetsArrow, 5}}},
+     [](GameHarness&) { CellTick({}); }, {{SoundBallMeetsArrow, 5}}},
     {"bug meets the arrow",
      [](GameHarness& game) {
          QuietBoard(game);
          gameState.bugCount = 1;
          bugs[0] = Bug{CellLeft(39), CellTop(0), 0, 0, 9, Crawler, Right, 0};   // crawls right along the frame
      },
-     [](GameHarness&) { CellTick(); }, {{SoundBugMeetsArrow, 40}}},
+     [](GameHarness&) { CellTick({}); }, {{SoundBugMeetsArrow, 40}}},
     {"pause", [](GameHarness& game) { game.startCampaign(); },
      [](GameHarness& game) {
          game.tap(VkP);
@@ -128,14 +126,14 @@ const Case Cases[] = {
          ArrowClosesItsTrail();
          gameState.emptyCellsAllowed = BoardCellCount;
      },
-     [](GameHarness&) { CellTick(); }, {{SoundTrailClosed, 40}, {SoundLevelComplete, CentreColumn}}},
+     [](GameHarness&) { CellTick({}); }, {{SoundTrailClosed, 40}, {SoundLevelComplete, CentreColumn}}},
     {"game over",
      [](GameHarness& game) {
          QuietBoard(game);
          ArrowOpenBesideTheBall();
          gameState.lifeMeter = 5;
      },
-     [](GameHarness&) { CellTick(); }, {{SoundBallMeetsArrow, 5}, {SoundGameOver, CentreColumn}}},
+     [](GameHarness&) { CellTick({}); }, {{SoundBallMeetsArrow, 5}, {SoundGameOver, CentreColumn}}},
 };
 
 TEST(EffectWiring, EachEventSoundsItsEffectFromItsColumn) {

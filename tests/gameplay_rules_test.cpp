@@ -132,7 +132,6 @@ TEST_F(Rules, BallHitsCostPointsAboveTheirThresholdsTrailFirstAndTheScoreStillDe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetPlayfield();
-        heldKeys = HeldKeys{};
         phaseState = PhaseState{};
         gameState.lifeMeter = 50;
         gameState.ballCount = 1;
@@ -145,7 +144,7 @@ TEST_F(Rules, BallHitsCostPointsAboveTheirThresholdsTrailFirstAndTheScoreStillDe
         }
         gameState.score = c.scoreBefore;
         gameState.decayTicks = c.decayBefore;
-        CellTick();
+        CellTick({});
         EXPECT_EQ(gameState.score, c.scoreAfter);
         EXPECT_EQ(arrow.x, CellLeft(30)) << "the hit sent the arrow back";
     }
@@ -156,17 +155,17 @@ TEST_F(Rules, SteeringAndTheOwnTrailPenalty) {
     // to its right or below blocks it.
     struct Case {
         const char* name;
-        HeldKeys keys;
+        Steering keys;
         bool trailRight, trailBelow;
         int scoreBefore;
         int dx, dy, frame, scoreAfter;
     };
     const Case cases[] = {
-        {"up and right: right wins", {1, 0, 0, 1}, false, false, 100, 1, 0, 4, 100},
-        {"down and left: left wins", {0, 1, 1, 0}, false, false, 100, -1, 0, 6, 100},
-        {"blocked by the trail", {1, 0, 0, 0}, true, false, 12, 0, 0, 4, 11},
-        {"blocked at 11", {0, 1, 0, 0}, false, true, 11, 0, 0, 5, 10},
-        {"blocked at 10 costs nothing", {1, 0, 0, 0}, true, false, 10, 0, 0, 4, 10},
+        {"up and right: right wins", {.right = true, .up = true}, false, false, 100, 1, 0, 4, 100},
+        {"down and left: left wins", {.down = true, .left = true}, false, false, 100, -1, 0, 6, 100},
+        {"blocked by the trail", {.right = true}, true, false, 12, 0, 0, 4, 11},
+        {"blocked at 11", {.down = true}, false, true, 11, 0, 0, 5, 10},
+        {"blocked at 10 costs nothing", {.right = true}, true, false, 10, 0, 0, 4, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,10 +175,9 @@ TEST_F(Rules, SteeringAndTheOwnTrailPenalty) {
         arrow.laying = 0;
         if (c.trailRight) playfield.at(21, 0) = Trail;
         if (c.trailBelow) playfield.at(20, 1) = Trail;
-        heldKeys = c.keys;
         gameState.score = c.scoreBefore;
         gameState.decayTicks = 5;
-        CellTick();
+        CellTick(c.keys);
         EXPECT_EQ(arrow.dx, c.dx);
         EXPECT_EQ(arrow.dy, c.dy);
         EXPECT_EQ(arrow.frame, c.frame);
@@ -192,12 +190,11 @@ TEST_F(Rules, TheScoreStartsToDecayAtTheFiftiethTickOfALevel) {
     gameState.ballCount = 0;
     gameState.bugCount = 0;
     gameState.score = 100;
-    heldKeys = HeldKeys{};
     const struct { int tick, score; } checks[] = {{49, 100}, {50, 99}, {59, 99}, {60, 98}};
     int tick = 0;
     for (const auto& check : checks) {
         while (tick < check.tick) {
-            CellTick();
+            CellTick({});
             ++tick;
         }
         EXPECT_EQ(gameState.score, check.score) << "after tick " << tick;

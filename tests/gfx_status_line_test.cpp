@@ -1,5 +1,5 @@
-// The status line: zero-padded small digits at fixed places, the two layouts,
-// and the campaign's life bonus for every full 2000 points.
+// The status line: zero-padded small digits at fixed places and the two
+// layouts, drawn from the records without changing them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,17 +53,19 @@ TEST_F(StatusLine, ShowsScoreLifeAndLevelPaddedWithZeros) {
         {3, 0, 5, "0000000", "05"},
         {3, 12345, 50, "0012345", "50"},
         {3, 12345678, 7, "12345678", "07"},   // reaches to x 226 and beyond the field
-        {3, -40, 0, "0000000", "00"},
         {0, 987, 99, "0000987", "99"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " score " << c.score);
         Prepare(c.level, c.score, c.score, c.life);
+        const GameState before = gameState;
         DrawStatusLine();
         ExpectLabel(20, Rect{0, 237, 72, 257});
         ExpectDigits(100, c.scoreDigits);
-        EXPECT_EQ(gameState.shownScore, gameState.score);
-        EXPECT_GE(gameState.score, 0);
+        EXPECT_EQ(gameState.score, before.score);
+        EXPECT_EQ(gameState.shownScore, before.shownScore);
+        EXPECT_EQ(gameState.lifeMeter, before.lifeMeter);
+        EXPECT_EQ(gameState.bonusMark, before.bonusMark);
         if (c.level != 0) {
             ExpectLabel(300, Rect{96, 258, 158, 284});
             ExpectDigits(370, c.lifeDigits);
@@ -82,28 +84,6 @@ TEST_F(StatusLine, LevelsOfThreeDigitsStayCentredOnTheField) {
     gameState.levelNumber = 123;
     DrawStatusLine();
     ExpectDigits(545, "123");
-}
-
-TEST_F(StatusLine, GrantsALifeUnitForEveryFull2000Points) {
-    struct Case { int level; int score, mark; unsigned life; unsigned lifeAfter; int markAfter; };
-    const Case cases[] = {
-        {1, 2000, 0, 10, 10, 0},       // exactly 2000 is not enough
-        {1, 2001, 0, 10, 11, 2001},    // the remainder is not carried over
-        {1, 4001, 2001, 11, 11, 2001},
-        {1, 4002, 2001, 11, 12, 4002},
-        {1, 6500, 0, 10, 13, 6500},    // three units in one go
-        {1, 6500, 0, 97, 99, 6500},    // capped at 99
-        {1, 1500, 1800, 20, 20, 1500}, // a penalty pulls the mark down
-        {0, 9000, 0, 5, 5, 0},         // never in training
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " score " << c.score << " mark " << c.mark);
-        Prepare(c.level, c.score, c.mark, c.life);
-        DrawScore();
-        EXPECT_EQ(gameState.lifeMeter, c.lifeAfter);
-        EXPECT_EQ(gameState.bonusMark, c.markAfter);
-        if (c.lifeAfter != c.life) ExpectDigits(370, std::to_string(c.lifeAfter));
-    }
 }
 
 }  // namespace

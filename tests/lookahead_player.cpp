@@ -19,7 +19,6 @@ struct Snapshot {
     AppFlags app = appFlags;
     GameState game = gameState;
     PhaseState phase = phaseState;
-    HeldKeys held = heldKeys;
     Playfield grid = playfield, drawn = drawnCells;
     Arrow pointer = arrow;
     std::vector<Ball> ballSlots{balls, balls + BallSlots};
@@ -30,7 +29,6 @@ struct Snapshot {
         appFlags = app;
         gameState = game;
         phaseState = phase;
-        heldKeys = held;
         playfield = grid;
         drawnCells = drawn;
         arrow = pointer;
@@ -41,6 +39,11 @@ struct Snapshot {
 };
 
 constexpr int DirectionKeys[4] = {VkRight, VkDown, VkLeft, VkUp};   // by Heading
+
+// The direction key of Heading `key` held alone, or none for -1.
+Steering SteeringOf(int key) {
+    return Steering{.right = key == 0, .down = key == 1, .left = key == 2, .up = key == 3};
+}
 constexpr int StepCol[4] = {1, 0, -1, 0}, StepRow[4] = {0, 1, 0, -1};
 
 bool Claimed(int col, int row) {
@@ -158,9 +161,8 @@ double LookAheadPlayer::lookAhead(const Plan& plan) {
     const unsigned life = gameState.lifeMeter;
     const std::vector<int> keys = KeysOf(plan);
     for (int key : keys) {
-        heldKeys = HeldKeys{};
-        if (key >= 0) (&heldKeys.heldRight)[key] = 1;
-        for (int f = 0; f < 6 && !gameState.playStopped; ++f) MotionStep();
+        const Steering held = SteeringOf(key);
+        for (int f = 0; f < 6 && !gameState.playStopped; ++f) MotionStep(held);
     }
     const bool complete = phaseState.phase == PhaseLevelComplete;
     const int lost = std::abs(int(life) - int(gameState.lifeMeter));   // training's meter counts damage up

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "pages/page_changes.h"
 #include "platform/surface_presenter.h"
 
 namespace {
@@ -152,38 +151,6 @@ TEST(SurfacePresenter, DrawsWhatChangedAndSendsOnlyThat) {
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(drawn[0].w * drawn[0].h, 1280 * 1024);
         EXPECT_EQ(FirstDifference(surface.get(), page, palette, format), "");
-    }
-}
-
-TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
-    struct Case { const char* what; std::vector<SDL_Point> changed; std::vector<PageArea> expected; };
-    const Case cases[] = {
-        {"nothing", {}, {}},
-        {"one pixel", {{0, 0}}, {{0, 0, 64, 1}}},
-        {"across a span edge", {{63, 5}, {64, 5}}, {{0, 5, 128, 1}}},
-        {"rows with a gap", {{10, 5}, {10, 6}, {10, 8}}, {{0, 5, 64, 2}, {0, 8, 64, 1}}},
-        {"spans over different rows", {{0, 1}, {70, 1}, {70, 2}}, {{0, 1, 64, 1}, {64, 1, 64, 2}}},
-        {"the last row", {{0, 479}, {639, 479}}, {{0, 479, 64, 1}, {576, 479, 64, 1}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<uint8_t> page = PatternPage();
-        PageChanges changes;
-        const std::vector<PageArea> first = changes.find(page.data());
-        ASSERT_EQ(first.size(), 1u);
-        EXPECT_EQ(first[0].width * first[0].height, PageWidth * PageHeight);
-        for (const SDL_Point& p : c.changed) page[p.y * PageWidth + p.x] ^= 0x80;
-        const std::vector<PageArea>& found = changes.find(page.data());
-        ASSERT_EQ(found.size(), c.expected.size());
-        for (size_t i = 0; i < found.size(); ++i) {
-            const PageArea& f = found[i];
-            const PageArea& e = c.expected[i];
-            EXPECT_TRUE(f.x == e.x && f.y == e.y && f.width == e.width && f.height == e.height)
-                << "area " << i << " is " << f.x << "," << f.y << " " << f.width << "x" << f.height;
-        }
-        EXPECT_TRUE(changes.find(page.data()).empty());
-        changes.forgetShown();
-        EXPECT_EQ(changes.find(page.data()).size(), 1u);
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(Recorded, KeysFocusAndAnswersAsTheReplayTakesThemAndTheDigestItEndsOn) {
         {260, {EventKeyDown, VkEscape, false}, "260 down Escape"},
     };
     ReplayWindow window;
-    for (const Timed& timed : session) window.deliverBefore(timed.frame, timed.event);
+    for (const Timed& timed : session) window.schedule(timed.frame, timed.event);
     scriptedDialogs.training = {TrainingAnswer{false, 0, 0, 0}, TrainingAnswer{true, 2, 0, 5}};
     scriptedDialogs.quitAnswers = {false, true};
     const std::vector<std::string> lines = Record(window);
@@ -128,10 +128,10 @@ TEST_F(Recorded, KeysFocusAndAnswersAsTheReplayTakesThemAndTheDigestItEndsOn) {
 // The replay ends after the last frame, before the events that came after it.
 TEST_F(Recorded, AClosedWindowEndsOnTheDigestOfTheLastFrame) {
     ReplayWindow window;
-    window.deliverBefore(1, Event{EventKeyDown, Vk1, false});
-    window.deliverBefore(20, Event{EventKeyDown, VkRight, false});
-    window.deliverBefore(30, Event{EventKeyDown, VkP, false});
-    window.deliverBefore(30, Event{EventClose, VkNone, false});
+    window.schedule(1, Event{EventKeyDown, Vk1, false});
+    window.schedule(20, Event{EventKeyDown, VkRight, false});
+    window.schedule(30, Event{EventKeyDown, VkP, false});
+    window.schedule(30, Event{EventClose, VkNone, false});
     const std::vector<std::string> lines = Record(window);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "end 29");
@@ -154,9 +154,9 @@ TEST_F(Recorded, TheNameEnteredAndASurfaceLoss) {
         SCOPED_TRACE(c.typed);
         ResetProgramRecords();
         ReplayWindow window;
-        window.deliverBefore(1, Event{EventKeyDown, Vk1, false});
-        window.deliverBefore(2, Event{EventKeyDown, VkOther, false});
-        window.deliverBefore(800, Event{EventKeyDown, Vk5, false});
+        window.schedule(1, Event{EventKeyDown, Vk1, false});
+        window.schedule(2, Event{EventKeyDown, VkOther, false});
+        window.schedule(800, Event{EventKeyDown, Vk5, false});
         scriptedDialogs.names = {c.typed};
         bool seeded = false;
         window.onFrameDone = [&](int frame) {

@@ -281,6 +281,8 @@ std::string BrokenPlayInvariant(const RuleExceptions& exceptions) {
     if (broken.empty()) broken = BrokenGround(exceptions);
     if (!broken.empty()) return broken;
     if (gameState.score < 0) return "score " + std::to_string(gameState.score);
+    if (gameState.score != gameState.shownScore)
+        return "score " + std::to_string(gameState.score) + " not shown, " + std::to_string(gameState.shownScore) + " is";
     if (gameState.lifeMeter > 99) return "life meter " + std::to_string(gameState.lifeMeter);
     return "";
 }

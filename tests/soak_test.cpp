@@ -48,6 +48,7 @@ TEST(Soak, EveryBrokenRuleIsReported) {
         {"interior beside open ground", [] { playfield.at(1, 1) = Interior; },
          "interior cell 1,1 beside cell code 0 at cell 1,2"},
         {"negative score", [] { gameState.score = -10; }, "score -10"},
+        {"score not settled", [] { gameState.score += 10; }, "score 10 not shown"},
         {"life meter", [] { gameState.lifeMeter = 100; }, "life meter 100"},
     };
     GameHarness game;

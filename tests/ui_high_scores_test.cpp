@@ -8,6 +8,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/scratch_directory.h"
 #include "ui/code_page.h"
+#include "ui/high_score_entry.h"
 #include "ui/high_score_file.h"
 #include "ui/high_scores.h"
 

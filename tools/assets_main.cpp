@@ -6,18 +6,18 @@
 
 #include "tools/builtin_source_writer.h"
 #include "tools/byte_writer.h"
+#include "tools/desktop_icons.h"
 #include "tools/game_data.h"
 #include "tools/lettering.h"
-#include "tools/png_writer.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[1], "data") && std::strcmp(argv[1], "builtin") && std::strcmp(argv[1], "preview") &&
-                      std::strcmp(argv[1], "icon"))) {
+                      std::strcmp(argv[1], "icons"))) {
         std::fprintf(stderr,
                      "usage: zorvex-assets data DIRECTORY      the data files zorvex.p01 .. zorvex.p20\n"
                      "       zorvex-assets builtin FILE.cpp    the pictures built into the program\n"
                      "       zorvex-assets preview DIRECTORY   pictures, screens, effects and the song to look at\n"
-                     "       zorvex-assets icon FILE.png       the window icon for the desktop\n");
+                     "       zorvex-assets icons DIRECTORY     the icon for the desktop, at every size\n");
         return 2;
     }
     if (!FontsAvailable()) return 1;
@@ -25,10 +25,8 @@ int main(int argc, char** argv) {
     bool ok = false;
     if (mode == "data") ok = WriteGameData(target);
     else if (mode == "preview") ok = WritePreviews(target);
-    else if (mode == "icon") {
-        for (const NumberedPicture& numbered : BuiltinPictures())
-            if (numbered.id == 102) ok = WriteFileBytes(target, PngBytes(numbered.picture));   // the window icon
-    } else {
+    else if (mode == "icons") ok = WriteDesktopIcons(target);
+    else {
         std::string source = BuiltinSource(BuiltinPictures());
         ok = WriteFileBytes(target, std::vector<uint8_t>(source.begin(), source.end()));
     }

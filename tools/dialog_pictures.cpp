@@ -59,18 +59,21 @@ IndexedPicture Emblem() {
     return WithOwnPalette(canvas, 2);
 }
 
-IndexedPicture Icon() {
-    Canvas canvas(32, 32);
-    PaintBall(canvas, {17, 2, 31, 16});
-    PaintArrow(canvas, 1, 9, 22, 0);
+}  // namespace
+
+IndexedPicture IconPicture(int size) {
+    // Drawn on a 32-pixel grid and scaled, so every size shows the same shapes.
+    const float unit = float(size) / 32;
+    auto at = [unit](int v) { return int(std::lround(v * unit)); };
+    Canvas canvas(size, size);
+    PaintBall(canvas, {at(17), at(2), at(31), at(16)});
+    PaintArrow(canvas, unit, 9 * unit, 22 * unit, 0);
     return WithOwnPalette(canvas, 0);
 }
 
-}  // namespace
-
 std::vector<NumberedPicture> BuiltinPictures() {
     std::vector<NumberedPicture> pictures;
-    pictures.push_back({102, Icon()});
+    pictures.push_back({102, IconPicture(32)});
     pictures.push_back({115, Emblem()});
     pictures.push_back({116, Title(250, 52, FontDisplay, "ZORVEX")});
     pictures.push_back({120, Title(186, 28, FontDisplay, "Top Ten Scores")});

@@ -13,3 +13,6 @@ struct NumberedPicture {
 // green lettering on the dialogs' grey face) and the window icon 102 (the arrow
 // and a ball, 32 x 32, index 0 black around them for the colour key).
 std::vector<NumberedPicture> BuiltinPictures();
+
+// The window icon drawn at size x size pixels (32 is picture 102).
+IndexedPicture IconPicture(int size);

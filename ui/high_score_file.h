@@ -12,5 +12,15 @@ constexpr const char* HighScoreBackupName = "Zorvex.ten.bak";
 constexpr int HighScoreRecordSize = 40;
 constexpr int HighScoreFileSize = HighScorePlaces * HighScoreRecordSize;
 
+// Reads the table from "Zorvex.ten" in the current directory; a missing file
+// or one of any other length gives the default table.
+void LoadHighScores();
+// Replaces the file with the table; a directory that cannot be written is
+// reported once on stderr and the game plays on.
+void SaveHighScores();
+// False while a script is replayed: a game watched again leaves the player's
+// file as it was.
+extern bool highScoresSavedToFile;
+
 void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFileSize]);
 void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable& table);

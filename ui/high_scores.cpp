@@ -1,10 +1,5 @@
 #include "ui/high_scores.h"
 
-#include "core/game_state.h"
-#include "screens/menu_screen.h"
-#include "ui/dialogs.h"
-#include "ui/high_score_file.h"
-
 HighScoreTable highScoreTable;
 std::string pendingName;
 uint32_t pendingScore = 0;
@@ -23,12 +18,4 @@ void InsertPendingScore() {
     const int place = HighScorePlaces - lower;   // 0-based
     for (int row = HighScorePlaces - 1; row > place; --row) highScoreTable.entries[row] = highScoreTable.entries[row - 1];
     highScoreTable.entries[place] = HighScoreEntry{pendingName, pendingScore};
-}
-
-void EnterHighScore() {
-    ShowNameEntry();
-    InsertPendingScore();
-    // Saved at once as well as at shutdown, so the new entry outlives a crash.
-    SaveHighScores();
-    ShowMenuScreen();
 }

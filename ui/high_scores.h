@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-// The ten best campaign results, best first.
+// The ten best campaign results, best first, and the entry a game puts among them.
 
 constexpr int HighScorePlaces = 10;
 constexpr int MaxEnteredNameLength = 29;   // characters, each one byte in the file's code page
@@ -22,20 +22,8 @@ extern HighScoreTable highScoreTable;
 extern std::string pendingName;   // Windows-1252 bytes, at most 29
 extern uint32_t pendingScore;
 
-// Reads the table from "Zorvex.ten" in the current directory; a missing file
-// or one of any other length gives the default table.
-void LoadHighScores();
-// Replaces the file with the table; a directory that cannot be written is
-// reported once on stderr and the game plays on.
-void SaveHighScores();
-// False while a script is replayed: a game watched again leaves the player's
-// file as it was.
-extern bool highScoresSavedToFile;
 void ResetHighScores();
 // True when `score` beats place 10 and so earns a name.
 bool QualifiesForHighScore(uint32_t score);
 // Puts the pending entry at its place: below every equal score, the old place 10 dropped.
 void InsertPendingScore();
-// Asks for the player's name, inserts the game's score into the table, saves
-// the table and shows the menu screen.
-void EnterHighScore();

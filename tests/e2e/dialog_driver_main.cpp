@@ -51,8 +51,10 @@ int main() {
                 ChooseTraining();
             else if (event.kind == EventKeyDown && event.key == Vk3)
                 EnterName();
-            else if (event.kind != EventKeyDown)
-                running = MainWindowProc(event);
+            else if (event.kind != EventKeyDown && !MainWindowProc(event)) {
+                Shutdown();
+                running = false;
+            }
             continue;
         }
         running = RunOnePass();

@@ -1,0 +1,87 @@
+// The page on its own: what changed since it was shown, and its conversion
+// to 32-bit pixels at every scale.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "pages/page_changes.h"
+#include "pages/page_conversion.h"
+
+// Found by argument lookup, so beside PageArea in the global namespace; static, as this file's own.
+static bool operator==(const PageArea& a, const PageArea& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+static std::ostream& operator<<(std::ostream& out, const PageArea& a) {
+    return out << a.x << "," << a.y << " " << a.width << "x" << a.height;
+}
+
+namespace {
+
+std::vector<uint8_t> PatternPage() {
+    std::vector<uint8_t> page(PageWidth * PageHeight);
+    for (int y = 0; y < PageHeight; ++y)
+        for (int x = 0; x < PageWidth; ++x) page[y * PageWidth + x] = uint8_t(x * 5 + y * 3 + (x * y) / 7);
+    return page;
+}
+
+TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
+    struct Point { int x, y; };
+    struct Case { const char* what; std::vector<Point> changed; std::vector<PageArea> expected; };
+    const Case cases[] = {
+        {"nothing", {}, {}},
+        {"one pixel", {{0, 0}}, {{0, 0, 64, 1}}},
+        {"across a span edge", {{63, 5}, {64, 5}}, {{0, 5, 128, 1}}},
+        {"rows with a gap", {{10, 5}, {10, 6}, {10, 8}}, {{0, 5, 64, 2}, {0, 8, 64, 1}}},
+        {"spans over different rows", {{0, 1}, {70, 1}, {70, 2}}, {{0, 1, 64, 1}, {64, 1, 64, 2}}},
+        {"the last row", {{0, 479}, {639, 479}}, {{0, 479, 64, 1}, {576, 479, 64, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> page = PatternPage();
+        PageChanges changes;
+        EXPECT_EQ(changes.find(page.data()), (std::vector<PageArea>{{0, 0, PageWidth, PageHeight}}));
+        for (const Point& p : c.changed) page[p.y * PageWidth + p.x] ^= 0x80;
+        EXPECT_EQ(changes.find(page.data()), c.expected);
+        EXPECT_TRUE(changes.find(page.data()).empty());
+        changes.forgetShown();
+        EXPECT_EQ(changes.find(page.data()).size(), 1u);
+    }
+}
+
+TEST(ConvertArea, RepeatsEachPixelByTheScaleAndWritesNothingBesideTheArea) {
+    // `misalign` moves the output off a 16-byte boundary, away from the stores that bypass the caches.
+    struct Case { int scale; PageArea area; int misalign; };
+    const Case cases[] = {
+        {1, {0, 0, PageWidth, PageHeight}, 0}, {1, {3, 5, 7, 2}, 1}, {2, {64, 100, 130, 3}, 0},
+        {2, {1, 1, 5, 2}, 3},                  {3, {10, 470, 9, 10}, 0}, {4, {636, 0, 4, 4}, 2},
+        {5, {2, 3, 6, 2}, 0},                  {7, {630, 477, 10, 3}, 1},
+    };
+    const std::vector<uint8_t> page = PatternPage();
+    uint32_t lookup[256];
+    for (uint32_t i = 0; i < 256; ++i) lookup[i] = i << 24 | (255 - i) << 8 | 0x5A0000;
+    constexpr uint32_t Untouched = 0xDEADBEEF;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", area " << c.area << ", misalign " << c.misalign);
+        const int width = c.area.width * c.scale, rows = c.area.height * c.scale;
+        const int pitchWords = (width + 8 + 3) / 4 * 4;
+        std::vector<uint32_t> storage(size_t(pitchWords) * rows + 8, Untouched);
+        uint32_t* out = storage.data();
+        while (reinterpret_cast<uintptr_t>(out) % 16 != 0) ++out;
+        out += c.misalign;
+        ConvertArea(page.data(), c.area, lookup, c.scale, reinterpret_cast<uint8_t*>(out), pitchWords * 4);
+        int wrong = 0;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < pitchWords; ++column) {
+                const uint32_t expected =
+                    column < width ? lookup[page[(c.area.y + row / c.scale) * PageWidth + c.area.x + column / c.scale]]
+                                   : Untouched;
+                if (out[size_t(row) * pitchWords + column] != expected && wrong++ == 0)
+                    ADD_FAILURE() << "first wrong pixel at " << column << "," << row;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+}  // namespace
