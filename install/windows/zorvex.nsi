@@ -1,4 +1,4 @@
-; The Zorvex installer: makensis -DVERSION=1.0.0 -DSTAGE=DIR -DOUTFILE=FILE zorvex.nsi
+; The Zorvex installer: makensis -DVERSION=1.0.0 -DSTAGE=DIR -DICON=FILE.ico -DSIZE_KB=N -DOUTFILE=FILE zorvex.nsi
 ; STAGE holds the game as it is installed (the zip's contents and the launcher).
 ; A 64-bit installer for the 64-bit game (it also runs where no 32-bit Windows layer is).
 Target amd64-unicode
@@ -10,8 +10,8 @@ RequestExecutionLevel admin
 Name "Zorvex"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Zorvex"
-Icon "${STAGE}\..\zorvex.ico"
-UninstallIcon "${STAGE}\..\zorvex.ico"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "Zorvex"
 VIAddVersionKey "FileDescription" "Zorvex setup"
