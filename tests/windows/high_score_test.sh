@@ -11,6 +11,7 @@ ZORVEX_BIN=$1
 DATA_DIR=$2
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/journey_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 
 # A table of one entry, "Windmill" with 123456 points, then nine empty places.
 # Each 40-byte record: the name padded with zeros to byte 32, the score in
@@ -25,22 +26,6 @@ write_table() {
         head -c 5 /dev/zero
         for ((place = 1; place < 10; place++)); do head -c 40 /dev/zero; done
     } >"$1"
-}
-
-top_ten_shows() {
-    press F3
-    wait_until 30 screen_shows "$1" || fail "Top Ten does not show $1: $(game_text 0 0 640 480)"
-    press Return
-    wait_until 30 menu_shows || fail "the menu did not come back after Top Ten"
-}
-
-# 5 and Yes end the game; a Return that came before the question took keys is given again.
-quit_game() {
-    press 5
-    wait_until 60 screen_shows "Quit" || fail "5 did not ask whether to quit"
-    press Return
-    wait_for_exit 20 || { press Return && wait_for_exit 60; } || fail "Yes did not end the program"
-    [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after Yes"
 }
 
 make_play_directory

@@ -13,6 +13,7 @@ SETUP=$3
 DATA_DIR=unused
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/journey_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 [[ -f "$ZIP" && -f "$SETUP" ]] || fail "no packages: scripts/windows makes $ZIP and $SETUP"
 export WINEPREFIX="$E2E_TMP/wine"
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvex'
@@ -28,13 +29,6 @@ wine_quietly() { bash "$WINE_RUN" "$@" >/dev/null 2>&1; }
 registered() { wine_quietly reg query "$UNINSTALL_KEY"; }
 finished() { WINEPREFIX=$WINEPREFIX wineserver -w; }
 
-quit_game() {
-    press 5
-    wait_until 60 screen_shows "Quit" || fail "5 did not ask whether to quit"
-    press Return
-    wait_for_exit 20 || { press Return && wait_for_exit 60; } || fail "Yes did not end the program"
-    [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after Yes"
-}
 play_and_quit() {
     wait_for_window
     wait_until 120 menu_shows || fail "$1: no menu: $(game_text "${MENU[@]}")"

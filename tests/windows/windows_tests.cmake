@@ -21,7 +21,7 @@ zorvex_windows_test(HighScoreSurvivesARestart windows/high_score_test.sh)
 zorvex_windows_test(HostileFiles windows/hostile_files_test.sh)
 if(ZORVEX_HOST_BUILD)
     zorvex_windows_test(MenuAsOnLinux windows/menu_page_test.sh ${ZORVEX_HOST_BUILD}/zorvex)
-    zorvex_windows_test(RecordedOnWindows e2e/recording_test.sh ${ZORVEX_HOST_BUILD}/zorvex-replay campaign)
+    zorvex_windows_test(RecordedOnWindows windows/windows_recording_test.sh ${ZORVEX_HOST_BUILD}/zorvex-replay)
     zorvex_windows_test(RecordedOnLinux windows/cross_replay_test.sh ${ZORVEX_HOST_BUILD}/zorvex)
 endif()
 
