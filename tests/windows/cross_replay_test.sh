@@ -9,6 +9,7 @@ DATA_DIR=$2
 LINUX_BIN=$3
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/journey_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 SCRIPT="$E2E_TMP/linux-game.txt"
 
 make_play_directory

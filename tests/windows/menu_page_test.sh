@@ -14,6 +14,7 @@ DATA_DIR=$2
 LINUX_BIN=$3
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/journey_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 SCRIPT=$(cd "$(dirname "$0")" && pwd)/menu_page.txt
 PANEL=(208 208 278 150)   # inside the menu's frame, clear of the balls
 

@@ -22,3 +22,13 @@ top_ten_shows() {
     wait_until 30 menu_shows || { press Return && wait_until 60 menu_shows; } ||
         fail "the menu did not come back after Top Ten"
 }
+
+# Wine may take long to show the window under load, and may replace the X
+# window it shows the game in: a capture that fails looks for the window again.
+wait_for_window() {
+    wait_until 180 find_game_window || fail "the game window did not appear"
+    sleep 1
+    wait_until 60 find_game_window || fail "the game window went away"
+}
+eval "$(declare -f capture_game | sed '1s/^capture_game/capture_game_once/')"
+capture_game() { capture_game_once || { find_game_window && capture_game_once; }; }
