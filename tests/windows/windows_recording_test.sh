@@ -17,8 +17,7 @@ start_desktop
 start_game "$PLAY" -- --record "$SCRIPT"
 wait_for_window
 wait_until 120 menu_shows || fail "no menu: $(game_text "${MENU[@]}")"
-press 1
-wait_until 60 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
+press_for 1 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
 press Right
 hold Down 0.4
 hold Left 1
