@@ -8,6 +8,7 @@ set -u
 ZORVEX_BIN=$1
 DATA_DIR=$2
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 
 start_desktop
 for how in directory device; do

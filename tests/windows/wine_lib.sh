@@ -3,6 +3,11 @@
 # (before the window has the keyboard), so a key is given again once when
 # nothing came of it.
 
+# A Wine prefix of the test's own: tests running side by side in one prefix
+# share one wineserver and desktop process over their different displays, and
+# their windows then lose keys and pictures.
+export WINEPREFIX="$E2E_TMP/wine"
+
 # Presses KEY until CONDITION holds, twice at most, the second time after giving
 # the game's window the keyboard: press_for KEY CONDITION...
 press_for() {
