@@ -11,7 +11,7 @@ namespace {
 constexpr size_t HeaderStride = (sizeof(MidiBuffer) + alignof(MidiBuffer) - 1) / alignof(MidiBuffer) * alignof(MidiBuffer);
 
 void CloseStream(MidsSong* song) {
-    if (audioOutput) audioOutput->closeMidiStream(song->stream);
+    if (audioOutput) audioOutput->closeMusicStream(song->stream);
     song->stream = nullptr;
 }
 
@@ -130,7 +130,7 @@ SongResult ReadSong(const uint8_t* bytes, size_t size, MidsSong*& song) {
 SongResult PlaySong(MidsSong* song, bool loop) {
     if (!IsLive(song)) return SongBadHandle;
     if (song->stream) return SongWrongState;
-    if (!audioOutput || !(song->stream = audioOutput->openMidiStream(OnBufferDone))) return SongDeviceError;
+    if (!audioOutput || !(song->stream = audioOutput->openMusicStream(OnBufferDone))) return SongDeviceError;
     bool ok = song->stream->setTimeDivision(song->timeDivision);
     for (uint32_t index = 0; ok && index < song->songBufferCount; ++index) ok = song->stream->queue(&song->unit(index));
     if (ok) {

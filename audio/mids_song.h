@@ -36,7 +36,7 @@ struct MidsSong {
     uint32_t fileFlags = 0;
     // songBufferCount units, each a MidiBuffer header and then maxBufferBytes of events.
     std::unique_ptr<uint8_t[]> buffers;
-    MidiStream* stream = nullptr;
+    MusicStream* stream = nullptr;
     // Read by the audio thread when a buffer finishes.
     std::atomic<uint32_t> playState{0};
     uint32_t songBufferCount = 0;

@@ -15,8 +15,8 @@ zorvex_floor(zorvex_pages pages)
 # Where the parts of a dialog's controls lie: the dropped list of a drop-down list.
 zorvex_floor(zorvex_dialog_layout dialog_layout)
 # The only code that talks to SDL, FluidSynth, Dear ImGui and the system.
-zorvex_floor(zorvex_platform platform zorvex_mixing zorvex_pages zorvex_dialog_layout
-    SDL2::SDL2 PkgConfig::FLUIDSYNTH PkgConfig::IMGUI imgui_sdlrenderer
+# Its libraries (SDL, FluidSynth, Dear ImGui; on Windows WinMM) are chosen in CMakeLists.txt.
+zorvex_floor(zorvex_platform platform zorvex_mixing zorvex_pages zorvex_dialog_layout ${ZORVEX_PLATFORM_LIBRARIES}
     PRIVATE zorvex_resources)
 # The process-wide records and the random generator.
 zorvex_floor(zorvex_core core zorvex_platform)

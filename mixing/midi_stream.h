@@ -58,23 +58,35 @@ public:
     virtual void prepare(const std::vector<uint32_t>& programMessages) { (void)programMessages; }
 };
 
-class MidiStream {
+// What a song plays on: the game's own stream (MidiStream, below) or the
+// system's (Windows).
+class MusicStream {
+public:
+    virtual ~MusicStream() = default;
+    // Ticks per quarter note; false for 0 or a time division in SMPTE frames.
+    virtual bool setTimeDivision(uint32_t ticksPerQuarter) = 0;
+    // Appends `buffer` behind every buffer still queued; false when it is queued already.
+    virtual bool queue(MidiBuffer* buffer) = 0;
+    // Starts (or resumes) playing the queue.
+    virtual bool restart() = 0;
+    // All notes off, every queued buffer handed back as done, playing stopped.
+    virtual bool reset() = 0;
+};
+
+class MidiStream : public MusicStream {
 public:
     // Opened paused; `lock` guards the stream against the audio thread.
     MidiStream(std::recursive_mutex& lock, MidiSynth& synth, int sampleRate, MidiCallback callback);
-    ~MidiStream();
+    ~MidiStream() override;
     MidiStream(const MidiStream&) = delete;
     MidiStream& operator=(const MidiStream&) = delete;
 
-    // Ticks per quarter note; false for 0 or a time division in SMPTE frames.
-    bool setTimeDivision(uint32_t ticksPerQuarter);
-    // Appends `buffer` behind every buffer still queued; false when it is queued already.
-    bool queue(MidiBuffer* buffer);
+    bool setTimeDivision(uint32_t ticksPerQuarter) override;
+    bool queue(MidiBuffer* buffer) override;
     // Starts (or resumes) playing the queue, once the synthesiser has prepared the
     // instruments its buffers select.
-    bool restart();
-    // All notes off, every queued buffer handed back as done, playing stopped.
-    bool reset();
+    bool restart() override;
+    bool reset() override;
 
     // Plays the next `frames` frames: the events due in them (at most
     // MaxEventsPerRender), each on its own sample, and the synthesiser's sound

@@ -7,6 +7,16 @@
 class AudioOutput : public Mixer {
 public:
     AudioOutput();
+    ~AudioOutput() override;
+
+    // The stream a song plays on: the mixer's own on its synthesiser, or on
+    // Windows, where the game has no synthesiser of its own, the system's MIDI
+    // stream; null when there is none (then there is no music).
+    MusicStream* openMusicStream(MidiCallback callback);
+    void closeMusicStream(MusicStream* stream);
+
+private:
+    std::unique_ptr<MusicStream> systemStream_;   // the system's stream while it is open
 };
 
 // The output the game plays on; null when there is none (then it is silent).

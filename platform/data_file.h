@@ -29,3 +29,8 @@ const char* DescribeDataFileFault(DataFileFault fault);
 // The little-endian 32-bit word and 16-bit half-word at `at`.
 uint32_t LittleWord(const uint8_t* at);
 uint16_t LittleHalf(const uint8_t* at);
+
+// Why the last open or read of a data file that failed on this thread failed,
+// as an errno value: the system's side of the file layer sets it, and
+// DescribeDataFileFault words it.
+extern thread_local int dataFileFailure;

@@ -40,16 +40,35 @@ const ImWchar GlyphRanges[] = {
     0x2026, 0x2026, 0x2030, 0x2030, 0x2039, 0x203A, 0x20AC, 0x20AC, 0x2122, 0x2122, 0,
 };
 
+// A font of that file name in fonts/ beside the program (where the Windows
+// game ships its fonts), else the font at its Debian path.
+std::string FontFile(const char* debianPath) {
+    std::string shipped;
+    if (char* base = SDL_GetBasePath()) {
+        const char* name = std::strrchr(debianPath, '/') + 1;
+        shipped = std::string(base) + "fonts/" + name;
+        SDL_free(base);
+    }
+    if (SDL_RWops* file = SDL_RWFromFile(shipped.c_str(), "rb")) {
+        SDL_RWclose(file);
+        return shipped;
+    }
+    if (SDL_RWops* file = SDL_RWFromFile(debianPath, "rb")) {
+        SDL_RWclose(file);
+        return debianPath;
+    }
+    return {};
+}
+
 ImFont* AddFont(const char* const (&paths)[2], float size) {
     ImGuiIO& io = ImGui::GetIO();
     ImFontConfig config;
     config.PixelSnapH = true;
     config.OversampleH = 2;
-    for (const char* path : paths)
-        if (SDL_RWops* file = SDL_RWFromFile(path, "rb")) {
-            SDL_RWclose(file);
-            return io.Fonts->AddFontFromFileTTF(path, size, &config, GlyphRanges);
-        }
+    for (const char* path : paths) {
+        const std::string file = FontFile(path);
+        if (!file.empty()) return io.Fonts->AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges);
+    }
     config.SizePixels = size;
     return io.Fonts->AddFontDefault(&config);
 }

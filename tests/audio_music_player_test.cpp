@@ -164,7 +164,7 @@ TEST_F(MusicPlayerTest, FluidSynthSoundsTheSong) {
 TEST_F(MusicPlayerTest, TheGameSongIsAudibleThroughFluidSynth) {
     const std::filesystem::path song = std::filesystem::path(ZORVEX_DATA_DIR) / MusicFileName;
     if (!std::filesystem::exists(song)) GTEST_SKIP() << "the data files are not generated";
-    ASSERT_TRUE(StartMusic(song.c_str()));
+    ASSERT_TRUE(StartMusic(song.string().c_str()));
     ASSERT_TRUE(WaitForTheSoundfont());
     output.capture(4 * OutputRate);
     EXPECT_GT(Rms(output.captured()), 300.0);

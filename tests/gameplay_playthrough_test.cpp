@@ -3,7 +3,6 @@
 // the keys it pressed then replay to the same end in zorvex-replay.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "app/replay_digest.h"
 #include "core/game_state.h"
 #include "playfield/playfield.h"
+#include "tests/exit_status.h"
 #include "tests/game_harness.h"
 #include "tests/lookahead_player.h"
 
@@ -57,7 +57,7 @@ TEST(Playthrough, FromTheMenuThroughTwoLevelsToGameOverAndBackByKeysAlone) {
     ASSERT_NE(pipe, nullptr);
     char line[4096] = {};
     const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0);
+    EXPECT_EQ(ExitStatus(pclose(pipe)), 0);
     ASSERT_TRUE(read);
     EXPECT_EQ(std::string(line), digest + "\n");
 }

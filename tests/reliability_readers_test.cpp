@@ -3,8 +3,10 @@
 // huge sparse file. Each is refused at once (nothing waits on the FIFO, nothing
 // reads the device to its end) with the reader's usual outcome.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -30,11 +32,18 @@ const struct {
     DataFileFault fault;
 } Hostiles[] = {
     {"a directory", [](const char* name) { return std::filesystem::create_directory(name); }, DataFileNotRegular},
+    {"a 1 GiB sparse file",
+     [](const char* name) {
+         std::error_code failure;
+         std::filesystem::resize_file((WriteBytes(name, 0), name), 1 << 30, failure);
+         return !failure;
+     },
+     DataFileTooLarge},
+#ifndef _WIN32   // Windows has no FIFOs in its file system, and links need a privilege there
     {"a FIFO", [](const char* name) { return mkfifo(name, 0644) == 0; }, DataFileNotRegular},
     {"an endless device", [](const char* name) { return symlink("/dev/zero", name) == 0; }, DataFileNotRegular},
-    {"a 1 GiB sparse file", [](const char* name) { return truncate((WriteBytes(name, 0), name), 1 << 30) == 0; },
-     DataFileTooLarge},
     {"a dangling link", [](const char* name) { return symlink("no-such-file", name) == 0; }, DataFileMissing},
+#endif
 };
 
 TEST(ReaderFaults, WhatIsNotADataFileIsRefusedAtOnce) {
@@ -62,6 +71,17 @@ TEST(ReaderFaults, WhatIsNotADataFileIsRefusedAtOnce) {
         LoadHighScores();
         EXPECT_EQ(highScoreTable.entries[0].finalScore, 0u) << "the default table";
     }
+}
+
+// A device opens like a file and reads as an empty one: it is named as what it is.
+TEST(DataFile, ADeviceIsNotADataFile) {
+#ifdef _WIN32
+    const char* device = "NUL";
+#else
+    const char* device = "/dev/null";
+#endif
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(ReadDataFile(device, 400, bytes), DataFileNotRegular);
 }
 
 TEST(DataFile, ReadsUpToItsCapAndNoFurther) {

@@ -1,7 +1,6 @@
 // zorvex-replay: the real program run headless from a script, and its digests.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/exit_status.h"
 #include "tests/scratch_directory.h"
 
 namespace {
@@ -31,7 +31,7 @@ ReplayRun RunReplay(const std::string& scriptPath) {
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
     const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = ExitStatus(status);
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) run.lines.push_back(line);
     return run;

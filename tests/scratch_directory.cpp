@@ -1,23 +1,31 @@
 #include "tests/scratch_directory.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace fs = std::filesystem;
 
 ScratchDirectory::ScratchDirectory(bool withGameData) : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "zorvex-test.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
+    // A new directory of a random name: creating it fails when the name is taken.
+    std::random_device random;
+    std::error_code failure;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = fs::temp_directory_path() / ("zorvex-test." + std::to_string(random()));
+        if (fs::create_directory(path_, failure)) break;
+        path_.clear();
+    }
+    if (path_.empty()) {
+        std::fprintf(stderr, "cannot make a scratch directory: %s\n", failure.message().c_str());
         std::abort();
     }
-    path_ = pattern;
     if (withGameData) {
-        std::error_code ignored;
-        for (const fs::directory_entry& entry : fs::directory_iterator(ZORVEX_DATA_DIR, ignored))
-            fs::create_symlink(entry.path(), path_ / entry.path().filename(), ignored);
+        // Copied where the system makes no links (Windows without the privilege).
+        for (const fs::directory_entry& entry : fs::directory_iterator(ZORVEX_DATA_DIR, failure)) {
+            std::error_code noLink;
+            fs::create_symlink(entry.path(), path_ / entry.path().filename(), noLink);
+            if (noLink) fs::copy_file(entry.path(), path_ / entry.path().filename(), failure);
+        }
     }
     fs::current_path(path_);
 }

@@ -3,10 +3,12 @@
 // leftovers of killed saves, and saving where the directory refuses it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstring>
@@ -181,7 +183,9 @@ TEST(HighScoreFile, AnUnusableFileIsKeptAsideBeforeTheNextSaveBesideAnyOlderOne)
         {"empty", 0, false, "is not 400 bytes long"},
         {"one byte short", 399, false, "is not 400 bytes long"},
         {"one stray byte", 401, false, "is not 400 bytes long"},
+#ifndef _WIN32   // no FIFOs on Windows
         {"a FIFO", 0, true, "is not a regular file"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,7 +193,9 @@ TEST(HighScoreFile, AnUnusableFileIsKeptAsideBeforeTheNextSaveBesideAnyOlderOne)
         WriteFile(HighScoreBackupName, {'o', 'l', 'd'});   // an older one stays as it is
         std::vector<uint8_t> found;
         if (c.fifo) {
+#ifndef _WIN32
             ASSERT_EQ(mkfifo(HighScoreFileName, 0644), 0);
+#endif
         } else {
             ResetHighScores();
             highScoreTable.entries[0] = {"Kept", 900};

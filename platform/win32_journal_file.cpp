@@ -1,0 +1,33 @@
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/journal_file.h"
+#include "platform/win32_text.h"
+
+// The C runtime's descriptors write straight through to the system, unbuffered.
+JournalFile::JournalFile(const char* path) {
+    fd_ = _wopen(WideText(path).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
+                 _S_IREAD | _S_IWRITE);
+    if (fd_ < 0) error_ = std::strerror(errno);
+}
+
+JournalFile::~JournalFile() {
+    if (fd_ >= 0) _close(fd_);
+}
+
+void JournalFile::writeLine(const std::string& line) {
+    if (!good()) return;
+    const std::string text = line + '\n';
+    for (size_t done = 0; done < text.size();) {
+        const int written = _write(fd_, text.data() + done, unsigned(text.size() - done));
+        if (written <= 0) {
+            error_ = written < 0 ? std::strerror(errno) : "nothing written";
+            return;
+        }
+        done += static_cast<size_t>(written);
+    }
+}

@@ -1,0 +1,33 @@
+# Tests of the real Windows game under Wine on a virtual X display, beside the
+# Linux game of ZORVEX_HOST_BUILD (a Linux build tree with zorvex and
+# zorvex-replay) where a test compares the two.
+set(ZORVEX_HOST_BUILD "" CACHE PATH "A Linux build tree whose zorvex and zorvex-replay the Windows tests compare with")
+
+# zorvex.exe under Wine, started as the Linux tests start the Linux game.
+set(ZORVEX_WINE_GAME ${CMAKE_BINARY_DIR}/zorvex-wine)
+file(CONFIGURE OUTPUT ${ZORVEX_WINE_GAME} CONTENT "#!/bin/sh
+# zorvex.exe of this build under Wine, in the build's Wine prefix unless WINEPREFIX names another.
+export WINEPREFIX=\"\${WINEPREFIX:-${CMAKE_BINARY_DIR}/wine}\"
+exec bash ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh ${CMAKE_BINARY_DIR}/zorvex.exe \"$@\"
+" @ONLY)
+file(CHMOD ${ZORVEX_WINE_GAME} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+function(zorvex_windows_test name script)
+    add_test(NAME Windows.E2E.${name}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ZORVEX_WINE_GAME} ${ZORVEX_DATA_DIR} ${ARGN})
+    set_tests_properties(Windows.E2E.${name} PROPERTIES LABELS windows TIMEOUT 600)
+endfunction()
+zorvex_windows_test(HighScoreSurvivesARestart windows/high_score_test.sh)
+zorvex_windows_test(HostileFiles windows/hostile_files_test.sh)
+if(ZORVEX_HOST_BUILD)
+    zorvex_windows_test(MenuAsOnLinux windows/menu_page_test.sh ${ZORVEX_HOST_BUILD}/zorvex)
+    zorvex_windows_test(RecordedOnWindows windows/windows_recording_test.sh ${ZORVEX_HOST_BUILD}/zorvex-replay)
+    zorvex_windows_test(RecordedOnLinux windows/cross_replay_test.sh ${ZORVEX_HOST_BUILD}/zorvex)
+endif()
+
+# The zip and the installer scripts/windows makes from this build.
+add_test(NAME Windows.E2E.Packages
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/packages_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-win64.zip
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe)
+set_tests_properties(Windows.E2E.Packages PROPERTIES LABELS windows TIMEOUT 900)
