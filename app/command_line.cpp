@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "pages/page_fill.h"
+
 namespace {
 
 // A larger window than any desktop has is surely a typing slip.
@@ -37,8 +39,12 @@ const CommandLineOption Options[] = {
          o.fullScreen = false;
          return true;
      }},
-    {"scale", "N", "scale the window by N (default: the largest that fits)",
+    {"scale", "N", "scale the page by N, or fill the screen when N is fill",
      [](CommandLineOptions& o, const char* argument) {
+         if (std::strcmp(argument, "fill") == 0) {
+             o.scale = FillScale;
+             return true;
+         }
          const char* end = argument + std::strlen(argument);
          int scale = 0;
          const auto [last, failure] = std::from_chars(argument, end, scale);
