@@ -84,7 +84,8 @@ try_desktop() {
     exec {display_fd}>"$E2E_TMP/display"
     # -noreset: without it the server resets whenever its last client leaves,
     # and a client connecting during that reset is turned away.
-    Xvfb -displayfd "$display_fd" -noreset -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    # The server must not keep the lock open after this start is over.
+    Xvfb -displayfd "$display_fd" -noreset -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 {lock_fd}>&- &
     xvfb=$!
     E2E_PIDS+=("$xvfb")
     exec {display_fd}>&-
