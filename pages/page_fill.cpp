@@ -74,24 +74,34 @@ void FilterArea(const PageFillFilter& filter, const uint32_t* converted, PageAre
     const int shift = 2 * filter.shift;
     const uint32_t half = (1u << shift) >> 1;
     const uint32_t rounding = half | half << 16;
+    const uint16_t* firstColumn = filter.firstColumn.data() + pictureArea.x;
+    const uint8_t* columnWeight = filter.columnWeight.data() + pictureArea.x;
+    // The page columns the area reads, the one after its last included
+    // (within the page: the last column's weight is all its own).
+    const int pageLeft = firstColumn[0];
+    const int pageRight = std::min(PageWidth, firstColumn[pictureArea.width - 1] + 2);
+    // One row of page pixels blended down between two rows, two bytes of each
+    // pixel at a time, 16 bits apart: 8 x 255 at most there.
+    uint32_t evenBlend[PageWidth + 1], oddBlend[PageWidth + 1];
     for (int y = 0; y < pictureArea.height; ++y) {
         const int pictureRow = pictureArea.y + y;
         const uint32_t top = filter.rowWeight[pictureRow], bottom = whole - top;
         const uint32_t* upper = converted + size_t(filter.firstRow[pictureRow]) * PageWidth;
         // The last row's weight is all its own; the row below it is never read then.
         const uint32_t* lower = bottom ? upper + PageWidth : upper;
+        for (int column = pageLeft; column < pageRight; ++column) {
+            const uint32_t a = upper[column], c = lower[column];
+            evenBlend[column] = top * (a & EvenBytes) + bottom * (c & EvenBytes);
+            oddBlend[column] = top * (a >> 8 & EvenBytes) + bottom * (c >> 8 & EvenBytes);
+        }
+        evenBlend[pageRight] = oddBlend[pageRight] = 0;
+        // And across: 64 x 255 at most, no carry.
         uint32_t* row = reinterpret_cast<uint32_t*>(out + size_t(y) * pitch);
         for (int x = 0; x < pictureArea.width; ++x) {
-            const int pictureColumn = pictureArea.x + x;
-            const int column = filter.firstColumn[pictureColumn];
-            const uint32_t left = filter.columnWeight[pictureColumn], right = whole - left;
-            const int next = right ? column + 1 : column;
-            // Two bytes of each pixel at a time, 16 bits apart: 64 x 255 at most, no carry.
-            const uint32_t a = upper[column], b = upper[next], c = lower[column], d = lower[next];
-            const uint32_t even = top * (left * (a & EvenBytes) + right * (b & EvenBytes)) +
-                                  bottom * (left * (c & EvenBytes) + right * (d & EvenBytes));
-            const uint32_t odd = top * (left * (a >> 8 & EvenBytes) + right * (b >> 8 & EvenBytes)) +
-                                 bottom * (left * (c >> 8 & EvenBytes) + right * (d >> 8 & EvenBytes));
+            const int column = firstColumn[x];
+            const uint32_t left = columnWeight[x], right = whole - left;
+            const uint32_t even = left * evenBlend[column] + right * evenBlend[column + 1];
+            const uint32_t odd = left * oddBlend[column] + right * oddBlend[column + 1];
             row[x] = ((even + rounding) >> shift & EvenBytes) | ((odd + rounding) >> shift & EvenBytes) << 8;
         }
     }
