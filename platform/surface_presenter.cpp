@@ -1,6 +1,5 @@
 #include "platform/surface_presenter.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "pages/page_conversion.h"
