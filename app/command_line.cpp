@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "pages/page_fill.h"
+
 namespace {
 
 // A larger window than any desktop has is surely a typing slip.
@@ -49,8 +51,14 @@ const CommandLineOption Options[] = {
          o.fullScreen = IsNo(argument);
          return true;
      }},
-    {"scale", "N", "scale the window by N (default: the largest that fits)", true,
-     [](CommandLineOptions& o, const char* argument) { return KeepWholeNumber(o.scale, argument, 1, MaxScale); }},
+    {"scale", "N", "scale the page by N, or fill the screen when N is fill", true,
+     [](CommandLineOptions& o, const char* argument) {
+         if (std::strcmp(argument, "fill") == 0) {
+             o.scale = FillScale;
+             return true;
+         }
+         return KeepWholeNumber(o.scale, argument, 1, MaxScale);
+     }},
     {"soundfont", "FILE", "play the music with this General MIDI soundfont", true,
      [](CommandLineOptions& o, const char* argument) { return KeepPath(o.soundfontPath, argument); }},
     {"record", "FILE", "write a recording of this run to FILE", false,

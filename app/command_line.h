@@ -12,7 +12,7 @@ struct CommandLineOptions {
     bool help = false;
     bool version = false;
     bool fullScreen = true;
-    int scale = 0;                // the window's whole scale factor; 0 fits the desktop
+    int scale = 0;                // the window's whole scale factor; 0 fits the desktop, FillScale fills it
     std::string soundfontPath;    // empty: the General MIDI soundfont at its usual places
     std::string recordPath;       // where to write a recording of the run; empty for none
     std::string playPath;         // a recording to show instead of taking keys; empty for none

@@ -1,6 +1,6 @@
 // What drawing costs: a whole game frame on a busy level (movers, cell steps,
-// composition, the flip and showing the page the way the window does, at 1x
-// and 2x), its composition alone, a paused frame, and one menu frame shown the
+// composition, the flip and showing the page the way the window does, at 1x,
+// 2x and filled onto a 1366 x 768 screen, argument -1), its composition alone, a paused frame, and one menu frame shown the
 // same way, next to BM_PlainCopyOfAPage, a bare copy of a page and its
 // true-colour image. Each says the pixels it sent to the screen a frame
 // (sent_px) against the pixels that really changed (changed_px, counted
@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "game/frame_driver.h"
 #include "game/levels.h"
+#include "pages/page_fill.h"
 #include "platform/surface_presenter.h"
 #include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
@@ -30,9 +31,13 @@ namespace {
 // and, with the clock stopped, the pixels that really changed.
 class TrueColourWindow : public Window {
 public:
+    // FillScale: a 1366 x 768 screen, the page filled onto it at 960 x 720.
     TrueColourWindow(benchmark::State& state, int scale)
-        : state_(state), scale_(scale), shown_(PageWidth * PageHeight),
-          surface_(SDL_CreateRGBSurfaceWithFormat(0, PageWidth * scale, PageHeight * scale, 32, SDL_PIXELFORMAT_RGB888)) {}
+        : state_(state), scale_(scale == FillScale ? 1.5 : scale), shown_(PageWidth * PageHeight),
+          surface_(scale == FillScale
+                       ? SDL_CreateRGBSurfaceWithFormat(0, 1366, 768, 32, SDL_PIXELFORMAT_RGB888)
+                       : SDL_CreateRGBSurfaceWithFormat(0, PageWidth * scale, PageHeight * scale, 32, SDL_PIXELFORMAT_RGB888)),
+          presenter_(scale) {}
     ~TrueColourWindow() override { SDL_FreeSurface(surface_); }
     TrueColourWindow(const TrueColourWindow&) = delete;
     TrueColourWindow& operator=(const TrueColourWindow&) = delete;
@@ -66,7 +71,7 @@ public:
     }
     // Pixels sent to the screen a frame, against those of the page that changed, scaled alike.
     void count() const {
-        const double frames = std::max<int64_t>(frames_, 1), area = double(scale_) * scale_;
+        const double frames = std::max<int64_t>(frames_, 1), area = scale_ * scale_;
         state_.SetBytesProcessed(state_.iterations() * int64_t(PageWidth * PageHeight));
         state_.counters["sent_px"] = double(sentPixels_) / frames;
         state_.counters["changed_px"] = double(changedPixels_) * area / frames;
@@ -75,7 +80,7 @@ public:
 
 private:
     benchmark::State& state_;
-    const int scale_;
+    const double scale_;
     std::vector<uint8_t> shown_;
     SDL_Surface* surface_;
     SurfacePresenter presenter_;
@@ -158,7 +163,7 @@ void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
     }
     started.window.count();
 }
-BENCHMARK(BM_WholeGameFrameOnABusyLevel)->Arg(1)->Arg(2);
+BENCHMARK(BM_WholeGameFrameOnABusyLevel)->Arg(1)->Arg(2)->Arg(FillScale);
 
 // The same level paused: the pause board over a game where nothing moves.
 void BM_PausedGameFrame(benchmark::State& state) {
@@ -194,6 +199,6 @@ void BM_MenuFrame(benchmark::State& state) {
     for (auto _ : state) MenuFrame();
     started.window.count();
 }
-BENCHMARK(BM_MenuFrame)->Arg(1)->Arg(2);
+BENCHMARK(BM_MenuFrame)->Arg(1)->Arg(2)->Arg(FillScale);
 
 }  // namespace

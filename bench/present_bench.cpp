@@ -1,6 +1,7 @@
 // What showing a page costs: the palette lookup and whole-factor scaling of a
 // page at 1x to 4x, in the loop the game keeps and in a plain per-pixel loop,
-// into a surface in the caches and into a cold one, and the search for what
+// into a surface in the caches and into a cold one, the page filled at a
+// fraction of a scale through the area filter, and the search for what
 // changed; next to BM_PlainCopyOfAPage, a bare copy of a page and its
 // true-colour image.
 #include "bench/present_bench.h"
@@ -15,6 +16,7 @@
 
 #include "pages/page_changes.h"
 #include "pages/page_conversion.h"
+#include "pages/page_fill.h"
 
 AlignedBuffer::AlignedBuffer(size_t size)
     : bytes_(static_cast<uint8_t*>(std::aligned_alloc(4096, (size + 4095) / 4096 * 4096))), size_(size) {
@@ -104,6 +106,24 @@ void BM_ConvertPagePerPixel(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
 }
 BENCHMARK(BM_ConvertPagePerPixel)->ArgsProduct({{1, 2, 3, 4}, {0, 1}});
+
+// A whole page filled at the argument's eighths of its size (12: 960 x 720),
+// from the page converted at 1x, into a surface in the caches.
+void BM_FillPage(benchmark::State& state) {
+    ConversionFixture f(2, false);
+    const PageFillFilter filter = MakePageFillFilter(static_cast<int>(state.range(0)));
+    const PageArea picture = PictureArea(filter, PageArea{0, 0, PageWidth, PageHeight});
+    std::vector<uint32_t> converted(PageWidth * PageHeight);
+    uint8_t* surface = f.surface();
+    for (auto _ : state) {
+        ConvertArea(f.page.data(), PageArea{0, 0, PageWidth, PageHeight}, f.lookup, 1,
+                    reinterpret_cast<uint8_t*>(converted.data()), PageWidth * 4);
+        FilterArea(filter, converted.data(), picture, surface, picture.width * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
+}
+BENCHMARK(BM_FillPage)->Arg(12)->Arg(13)->Arg(15);
 
 // The search for changes on a page that did not change, its whole cost on a still frame.
 void BM_FindChangesOnAStillPage(benchmark::State& state) {

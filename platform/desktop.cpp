@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pages/page_fill.h"
 #include "platform/window.h"
 
 bool HasDesktop() {
@@ -26,8 +27,10 @@ SDL_Rect WindowBounds(int displayIndex, int requestedScale) {
     SDL_Rect usable{0, 0, PageWidth, PageHeight};
     if (SDL_GetDisplayUsableBounds(std::max(displayIndex, 0), &usable) != 0)
         SDL_GetDisplayBounds(std::max(displayIndex, 0), &usable);
+    const PagePicture picture = PictureFor(requestedScale, usable.w, usable.h);
     const int scale = WindowScale(requestedScale, usable.w, usable.h);
-    const int width = PageWidth * scale, height = PageHeight * scale;
+    const bool whole = requestedScale > 0 || picture.eighths % 8 == 0;
+    const int width = whole ? PageWidth * scale : picture.width, height = whole ? PageHeight * scale : picture.height;
     // A window larger than the desktop keeps its top left corner, and so its title bar, in view.
     return SDL_Rect{usable.x + std::max(0, (usable.w - width) / 2), usable.y + std::max(0, (usable.h - height) / 2),
                     width, height};

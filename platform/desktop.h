@@ -20,5 +20,6 @@ bool IsSystemKeyPress(const SDL_Keysym& key);
 int WindowScale(int requested, int usableWidth, int usableHeight);
 
 // The window's place on the display `displayIndex`: the page at WindowScale of
-// its usable area, centred there.
+// its usable area, or the picture that fills that area where the scale asked
+// is FillScale, or 0 and no whole scale fills it well; centred there.
 SDL_Rect WindowBounds(int displayIndex, int requestedScale);

@@ -55,7 +55,7 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
 }
 
 SdlWindow::SdlWindow(WindowPlacement placement)
-    : fullScreen_(placement.fullScreen), windowScale_(placement.scale) {
+    : presenter_(placement.scale), fullScreen_(placement.fullScreen), windowScale_(placement.scale) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return;

@@ -17,15 +17,17 @@
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode);
 
 // How the window starts: full screen, or a window of the page at a whole
-// scale (0: the largest that fits the desktop).
+// scale; and how the page is scaled (0: the largest whole scale that fits, or
+// the picture that fills the screen where none fills it well; FillScale: that
+// picture always).
 struct WindowPlacement {
     bool fullScreen = true;
     int scale = 0;
 };
 
 // The real window: desktop full-screen (Alt+Enter toggles a resizable window),
-// the 640 x 480 page scaled by the largest whole factor that fits, centred on
-// black, and a steady 60 Hz clock of its own whatever the monitor's rate.
+// the 640 x 480 page scaled by the largest whole factor that fits or filling
+// the screen, centred on black, and a steady 60 Hz clock of its own whatever the monitor's rate.
 // Pages go to the window's own surface, only what changed on them, with no
 // GPU in between unless the player asks SDL for one
 // (SDL_FRAMEBUFFER_ACCELERATION=1).
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<GamepadInput> gamepads_;   // made after SDL starts, gone before it stops
     bool active_ = true;
     bool fullScreen_ = true;
-    int windowScale_ = 0;   // the scale asked for the window; 0 fits the desktop
+    int windowScale_ = 0;   // the scale asked for the window; 0 fits the desktop, FillScale fills it
     bool surfacesLost_ = false;
     bool screenshotAsked_ = false;   // PrintScreen: the next page shown is saved
     TickClock clock_;

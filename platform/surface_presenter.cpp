@@ -1,7 +1,8 @@
 #include "platform/surface_presenter.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "pages/page_conversion.h"
 
 SurfacePresenter::~SurfacePresenter() {
     if (staging_) SDL_FreeSurface(staging_);
@@ -16,9 +17,17 @@ bool SurfacePresenter::prepare(SDL_Surface* target, const Rgb* palette) {
         height_ = target->h;
         format_ = target->format->format;
         direct_ = target->format->BytesPerPixel == 4 && width_ >= PageWidth && height_ >= PageHeight;
-        scale_ = std::max(1, std::min(width_ / PageWidth, height_ / PageHeight));
-        left_ = (width_ - PageWidth * scale_) / 2;
-        top_ = (height_ - PageHeight * scale_) / 2;
+        // SDL's blitter, for the staging copy, scales by whole numbers only.
+        const PagePicture picture =
+            direct_ ? PictureFor(requestedScale_, width_, height_) : WholePicture(width_, height_);
+        scale_ = picture.eighths / 8;
+        left_ = picture.left;
+        top_ = picture.top;
+        filling_ = picture.eighths % 8 != 0;
+        if (filling_ && filter_.eighths != picture.eighths) {
+            filter_ = MakePageFillFilter(picture.eighths);
+            converted_.resize(size_t(PageWidth) * PageHeight);
+        }
         redraw = true;
     }
     if (!direct_ && !staging_) {
@@ -35,6 +44,15 @@ bool SurfacePresenter::prepare(SDL_Surface* target, const Rgb* palette) {
 }
 
 void SurfacePresenter::drawArea(SDL_Surface* target, const uint8_t* page, PageArea area, SDL_Rect& drawnRect) {
+    if (filling_) {
+        ConvertArea(page, area, lookup_, 1, reinterpret_cast<uint8_t*>(converted_.data() + area.y * PageWidth + area.x),
+                    PageWidth * 4);
+        const PageArea picture = PictureArea(filter_, area);
+        drawnRect = SDL_Rect{left_ + picture.x, top_ + picture.y, picture.width, picture.height};
+        uint8_t* out = static_cast<uint8_t*>(target->pixels) + size_t(drawnRect.y) * target->pitch + size_t(drawnRect.x) * 4;
+        FilterArea(filter_, converted_.data(), picture, out, target->pitch);
+        return;
+    }
     drawnRect = SDL_Rect{left_ + area.x * scale_, top_ + area.y * scale_, area.width * scale_, area.height * scale_};
     if (direct_) {
         uint8_t* out = static_cast<uint8_t*>(target->pixels) + size_t(drawnRect.y) * target->pitch + size_t(drawnRect.x) * 4;

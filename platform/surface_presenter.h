@@ -5,16 +5,19 @@
 #include <vector>
 
 #include "pages/page_changes.h"
+#include "pages/page_fill.h"
 #include "platform/window.h"
 
 // Shows pages on an SDL surface (the window's): scaled by the largest whole
-// factor that fits, centred on black, and at the cost of what changed: only
+// factor that fits or filling the surface (PictureFor says which for the
+// scale asked), centred on black, and at the cost of what changed: only
 // the areas that differ from the page shown last are converted through the
 // palette and scaled. A new palette, a new surface size or format, or
 // `redrawAll` draws everything again, the black borders included.
 class SurfacePresenter {
 public:
-    SurfacePresenter() = default;
+    // `requestedScale` as the player gave it: 0, a whole scale or FillScale.
+    explicit SurfacePresenter(int requestedScale = 0) : requestedScale_(requestedScale) {}
     ~SurfacePresenter();
     SurfacePresenter(const SurfacePresenter&) = delete;
     SurfacePresenter& operator=(const SurfacePresenter&) = delete;
@@ -41,6 +44,13 @@ private:
     bool direct_ = true;
     int width_ = 0, height_ = 0;
     uint32_t format_ = 0;
+    int requestedScale_ = 0;
     int scale_ = 1, left_ = 0, top_ = 0;
+    // Filling, the changed areas are converted at 1x into `converted_`, the
+    // whole page kept current there, and filtered from it onto the surface:
+    // the picture pixels at an area's edges also read a page pixel beside it.
+    bool filling_ = false;
+    PageFillFilter filter_;
+    std::vector<uint32_t> converted_;
     bool redrawAll_ = true;
 };

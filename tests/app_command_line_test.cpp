@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "pages/page_fill.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ TEST(CommandLine, TakesEveryOptionOfTheTable) {
         {{"--fullscreen", "--window", "--scale", "3"}, false, false, false, 3, "", "", ""},
         {{"--scale=16"}, false, false, true, 16, "", "", ""},
         {{"--scale", "1", "--scale", "2"}, false, false, true, 2, "", "", ""},
+        {{"--scale", "fill", "--window"}, false, false, false, FillScale, "", "", ""},
+        {{"--scale=fill", "--scale=4"}, false, false, true, 4, "", "", ""},
         {{"--soundfont", "/tmp/big GM.sf2"}, false, false, true, 0, "/tmp/big GM.sf2", "", ""},
         {{"--soundfont=a=b.sf2"}, false, false, true, 0, "a=b.sf2", "", ""},
         {{"--record", "run.txt"}, false, false, true, 0, "", "run.txt", ""},
@@ -80,6 +83,7 @@ TEST(CommandLine, RefusesABadArgumentInOneLineNamingIt) {
         {{"--scale", "0"}, "'0'"},
         {{"--scale", "17"}, "'17'"},
         {{"--scale", "2x"}, "'2x'"},
+        {{"--scale", "filled"}, "'filled'"},
         {{"--scale", "-1"}, "'-1'"},
         {{"--scale="}, "''"},
         {{"--soundfont="}, "'--soundfont' cannot use ''"},

@@ -20,7 +20,7 @@ while IFS='|' read -r arguments want lines shows; do
         failed=1
     fi
 done <<'CASES'
---help|0|0|^  --scale N +scale the window by N
+--help|0|0|^  --scale N +scale the page by N, or fill the screen
 --help|0|0|Alt\+Enter
 --version|0|0|^zorvex [0-9]+\.[0-9]+\.[0-9]+$
 --window --version|0|0|^zorvex [0-9]
