@@ -80,7 +80,7 @@ const CommandLineOption Options[] = {
      }},
 };
 
-}  // namespace
+}   // namespace
 
 const CommandLineOption* FindOption(std::string_view name) {
     for (const CommandLineOption& option : Options)
@@ -143,9 +143,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
 }
 
 std::string UsageText() {
-    std::string text = "Usage: zorvex [OPTION]...\n"
-                       "Zorvex, an arcade game of area capture: steer the arrow over open ground and\n"
-                       "claim every region without a ball.\n\nOptions:\n";
+    std::string text =
+        "Usage: zorvex [OPTION]...\n"
+        "Zorvex, an arcade game of area capture: steer the arrow over open ground and\n"
+        "claim every region without a ball.\n\nOptions:\n";
     for (const CommandLineOption& option : Options) {
         std::string left = "  ";
         left += OptionSynopsis(option);
@@ -154,19 +155,20 @@ std::string UsageText() {
         text += option.summary;
         text += '\n';
     }
-    text += "\nKeys:\n"
-            "  menu: 1 campaign, 2 training, 3 high scores, 4 help, 5 or Esc quit,\n"
-            "        M music on/off, S sound on/off\n"
-            "  game: arrow keys or keypad 2 4 6 8 steer, P pauses (any key resumes),\n"
-            "        Esc then Y leaves the game, S sound on/off\n"
-            "  Alt+Enter switches between full screen and a window.\n"
-            "\nSettings: the long options above but help, version, record, play and\n"
-            "save-settings may also stand in ~/.config/zorvex/zorvex.conf (in\n"
-            "$XDG_CONFIG_HOME when it is set) as \"key = value\" lines, a switch taking\n"
-            "yes or no (\"window = yes\"); the command line overrides them.\n"
-            "\nThe game reads its data files from the current directory (or the one\n"
-            "--directory names, or --data) and keeps its high scores there in Zorvex.ten;\n"
-            "the FILE or DIR of an option is found from the directory the game was started in.\n";
+    text +=
+        "\nKeys:\n"
+        "  menu: 1 campaign, 2 training, 3 high scores, 4 help, 5 or Esc quit,\n"
+        "        M music on/off, S sound on/off\n"
+        "  game: arrow keys or keypad 2 4 6 8 steer, P pauses (any key resumes),\n"
+        "        Esc then Y leaves the game, S sound on/off\n"
+        "  Alt+Enter switches between full screen and a window.\n"
+        "\nSettings: the long options above but help, version, record, play and\n"
+        "save-settings may also stand in ~/.config/zorvex/zorvex.conf (in\n"
+        "$XDG_CONFIG_HOME when it is set) as \"key = value\" lines, a switch taking\n"
+        "yes or no (\"window = yes\"); the command line overrides them.\n"
+        "\nThe game reads its data files from the current directory (or the one\n"
+        "--directory names, or --data) and keeps its high scores there in Zorvex.ten;\n"
+        "the FILE or DIR of an option is found from the directory the game was started in.\n";
     return text;
 }
 

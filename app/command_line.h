@@ -12,15 +12,15 @@ struct CommandLineOptions {
     bool help = false;
     bool version = false;
     bool fullScreen = true;
-    int scale = 0;                // the window's whole scale factor; 0 fits the desktop, FillScale fills it
-    std::string soundfontPath;    // empty: the General MIDI soundfont at its usual places
-    std::string recordPath;       // where to write a recording of the run; empty for none
-    std::string playPath;         // a recording to show instead of taking keys; empty for none
-    std::string playDirectory;    // where the high scores are (and the data files); empty for the current one
-    std::string dataFolder;       // where the data files are, when not in the play directory
-    int musicVolume = 100;        // 0 .. 100, applied to the music as it is mixed
-    int soundVolume = 100;        // 0 .. 100, applied to the effects as they are mixed
-    bool saveSettings = false;    // write this command line's settings to the settings file
+    int scale = 0;               // the window's whole scale factor; 0 fits the desktop, FillScale fills it
+    std::string soundfontPath;   // empty: the General MIDI soundfont at its usual places
+    std::string recordPath;      // where to write a recording of the run; empty for none
+    std::string playPath;        // a recording to show instead of taking keys; empty for none
+    std::string playDirectory;   // where the high scores are (and the data files); empty for the current one
+    std::string dataFolder;      // where the data files are, when not in the play directory
+    int musicVolume = 100;       // 0 .. 100, applied to the music as it is mixed
+    int soundVolume = 100;       // 0 .. 100, applied to the effects as they are mixed
+    bool saveSettings = false;   // write this command line's settings to the settings file
 };
 
 struct CommandLineOption {

@@ -8,7 +8,7 @@ void Install(const Devices& devices) {
     audioOutput = devices.audio;
 }
 
-}  // namespace
+}   // namespace
 
 DevicesInUse::DevicesInUse(const Devices& devices) : outer_{gameWindow, dialogHost, audioOutput} { Install(devices); }
 

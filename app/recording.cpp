@@ -12,8 +12,8 @@
 #include "platform/data_folder.h"
 #include "platform/printable_text.h"
 #include "platform/working_directory.h"
-#include "ui/high_score_file.h"
 #include "resources/dialog_templates.h"
+#include "ui/high_score_file.h"
 
 namespace {
 
@@ -127,12 +127,13 @@ std::string CurrentTime() {
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 const char* RefuseRecordingOver(const std::string& path) {
     std::vector<std::string> tableFiles = {HighScoreFileName, HighScoreBackupName,
                                            std::string(HighScoreFileName) + ".lock"};
-    for (int number = 1; number <= 9; ++number) tableFiles.push_back(HighScoreBackupName + ("." + std::to_string(number)));
+    for (int number = 1; number <= 9; ++number)
+        tableFiles.push_back(HighScoreBackupName + ("." + std::to_string(number)));
     for (const std::string& file : tableFiles)
         if (NamesSameFile(path, file)) return "the game keeps its high scores there";
     for (int number = 1; number <= DataFileCount; ++number) {

@@ -11,7 +11,7 @@ void Append(std::string& out, const char* format, auto... values) {
     std::snprintf(buffer, sizeof buffer, format, values...);
     out += buffer;
 }
-}  // namespace
+}   // namespace
 
 uint32_t GridHash() {
     uint32_t hash = 2166136261u;
@@ -24,7 +24,8 @@ uint32_t GridHash() {
 
 std::string GameDigest(int frame) {
     std::string out;
-    Append(out, "frame=%d phase=%d board=%d,%d,%d level=%d score=%d life=%u bonus=%d step=%d wait=%d stopped=%d ingame=%d",
+    Append(out,
+           "frame=%d phase=%d board=%d,%d,%d level=%d score=%d life=%u bonus=%d step=%d wait=%d stopped=%d ingame=%d",
            frame, phaseState.phase, phaseState.boardActive, phaseState.boardDuration, phaseState.boardFrame,
            gameState.levelNumber, gameState.score, gameState.lifeMeter, gameState.bonusMark, gameState.stepFrame,
            gameState.waitForKey, gameState.playStopped, appFlags.inGame);

@@ -7,8 +7,8 @@
 
 #include "app/replay_run.h"
 #include "platform/data_folder.h"
-#include "platform/program_name.h"
 #include "platform/printable_text.h"
+#include "platform/program_name.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string DefaultDataFolder() {
     return "";
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     programName = "zorvex-replay";

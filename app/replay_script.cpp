@@ -14,11 +14,11 @@ struct KeyName {
     int key;
 };
 constexpr KeyName KeyNames[] = {
-    {"Left", VkLeft},     {"Right", VkRight}, {"Up", VkUp},         {"Down", VkDown},   {"1", Vk1},
-    {"2", Vk2},           {"3", Vk3},         {"4", Vk4},           {"5", Vk5},         {"M", VkM},
-    {"P", VkP},           {"S", VkS},         {"Y", VkY},           {"Escape", VkEscape}, {"Pause", VkPause},
-    {"F1", VkF1},         {"F2", VkF2},       {"F3", VkF3},         {"F4", VkF4},       {"F5", VkF5},
-    {"F12", VkF12},       {"KP2", VkNumpad2}, {"KP4", VkNumpad4},   {"KP6", VkNumpad6}, {"KP8", VkNumpad8},
+    {"Left", VkLeft},   {"Right", VkRight}, {"Up", VkUp},       {"Down", VkDown},     {"1", Vk1},
+    {"2", Vk2},         {"3", Vk3},         {"4", Vk4},         {"5", Vk5},           {"M", VkM},
+    {"P", VkP},         {"S", VkS},         {"Y", VkY},         {"Escape", VkEscape}, {"Pause", VkPause},
+    {"F1", VkF1},       {"F2", VkF2},       {"F3", VkF3},       {"F4", VkF4},         {"F5", VkF5},
+    {"F12", VkF12},     {"KP2", VkNumpad2}, {"KP4", VkNumpad4}, {"KP6", VkNumpad6},   {"KP8", VkNumpad8},
     {"Other", VkOther},
 };
 
@@ -76,7 +76,8 @@ bool ParseLine(const std::string& line, ReplayScript& script) {
         } else if (words[1] == "activate" && words.size() == 3 && (words[2] == "on" || words[2] == "off")) {
             script.events.push_back({frame, Event{EventActivate, VkNone, words[2] == "on"}});
         } else if ((words[1] == "down" || words[1] == "up") && words.size() == 3 && KeyFromName(words[2]) >= 0) {
-            script.events.push_back({frame, Event{words[1] == "down" ? EventKeyDown : EventKeyUp, KeyFromName(words[2]), false}});
+            script.events.push_back(
+                {frame, Event{words[1] == "down" ? EventKeyDown : EventKeyUp, KeyFromName(words[2]), false}});
         } else {
             return false;
         }
@@ -85,7 +86,7 @@ bool ParseLine(const std::string& line, ReplayScript& script) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int KeyFromName(const std::string& name) {
     for (const KeyName& entry : KeyNames)
@@ -115,8 +116,9 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
         return false;
     }
     // Events of one frame keep the order they were written in.
-    std::stable_sort(script.events.begin(), script.events.end(),
-                     [](const ReplayScript::TimedEvent& a, const ReplayScript::TimedEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        script.events.begin(), script.events.end(),
+        [](const ReplayScript::TimedEvent& a, const ReplayScript::TimedEvent& b) { return a.frame < b.frame; });
     std::sort(script.prints.begin(), script.prints.end());
     return true;
 }

@@ -20,9 +20,9 @@ struct ReplayScript {
         Event event;
     };
     std::vector<TimedEvent> events;
-    std::vector<int> prints;          // in frame order
-    int endFrame = 0;       // 0: none
-    int lastFrame = 0;      // the latest frame any line names
+    std::vector<int> prints;   // in frame order
+    int endFrame = 0;          // 0: none
+    int lastFrame = 0;         // the latest frame any line names
     std::vector<TrainingAnswer> training;
     std::vector<std::string> names;
     std::vector<bool> quitAnswers;   // true: Yes

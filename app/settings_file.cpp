@@ -35,7 +35,7 @@ bool IsPath(const CommandLineOption& option) {
     return kind == "FILE" || kind == "DIR";
 }
 
-}  // namespace
+}   // namespace
 
 std::string SettingsFilePath() {
     const std::string folder = UserConfigFolder();

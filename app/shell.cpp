@@ -21,7 +21,7 @@ bool TakeEvent(const Event& event) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 bool RunOnePass() {
     if (gameWindow->takeCloseRequest()) return TakeEvent(Event{EventClose, VkNone, false});

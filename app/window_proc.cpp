@@ -112,7 +112,7 @@ void Activate(bool active) {
     if (appFlags.inGame) RestoreGameScreen();
 }
 
-}  // namespace
+}   // namespace
 
 Steering HeldSteering() { return heldKeys; }
 

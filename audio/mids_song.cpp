@@ -4,11 +4,12 @@
 #include <new>
 #include <vector>
 
-#include "platform/data_file.h"
 #include "platform/audio_output.h"
+#include "platform/data_file.h"
 
 namespace {
-constexpr size_t HeaderStride = (sizeof(MidiBuffer) + alignof(MidiBuffer) - 1) / alignof(MidiBuffer) * alignof(MidiBuffer);
+constexpr size_t HeaderStride =
+    (sizeof(MidiBuffer) + alignof(MidiBuffer) - 1) / alignof(MidiBuffer) * alignof(MidiBuffer);
 
 void CloseStream(MidsSong* song) {
     if (audioOutput) audioOutput->closeMusicStream(song->stream);
@@ -18,7 +19,8 @@ void CloseStream(MidsSong* song) {
 bool IsLive(const MidsSong* song) { return song && std::memcmp(song->tag, "MDSI", 4) == 0; }
 
 size_t UnitStride(uint32_t maxBufferBytes) {
-    return HeaderStride + (size_t{maxBufferBytes} + alignof(MidiBuffer) - 1) / alignof(MidiBuffer) * alignof(MidiBuffer);
+    return HeaderStride +
+           (size_t{maxBufferBytes} + alignof(MidiBuffer) - 1) / alignof(MidiBuffer) * alignof(MidiBuffer);
 }
 
 // Walks the file's bytes, counting what is left.
@@ -78,7 +80,7 @@ SongResult Parse(const uint8_t* file, size_t fileSize, MidsSong& song) {
     }
     return SongOk;
 }
-}  // namespace
+}   // namespace
 
 MidiBuffer& MidsSong::unit(uint32_t index) {
     return *std::launder(reinterpret_cast<MidiBuffer*>(buffers.get() + size_t{index} * UnitStride(maxBufferBytes)));

@@ -9,7 +9,7 @@ void DiscardPlayer() {
     delete musicPlayer;
     musicPlayer = nullptr;
 }
-}  // namespace
+}   // namespace
 
 bool StartMusic(const char* fileName, bool playNow) {
     if (musicPlayer) StopMusic();

@@ -19,7 +19,8 @@ bool LoadSoundEffects() {
     soundDevice = std::make_unique<SoundDevice>(audioOutput);
     if (!soundDevice->isReady()) return false;
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        effectBuffers[effect] = LoadSoundEffect(DataFilePath(SoundEffectFileName(static_cast<SoundEffect>(effect))).c_str());
+        effectBuffers[effect] =
+            LoadSoundEffect(DataFilePath(SoundEffectFileName(static_cast<SoundEffect>(effect))).c_str());
         if (effectBuffers[effect] == 0) return false;
     }
     return true;

@@ -17,8 +17,8 @@ bool FindChunk(const uint8_t* file, size_t fileSize, size_t& at, size_t end, con
     while (at + ChunkHeaderBytes <= end) {
         const uint8_t* header = file + at;
         size = LittleWord(header + 4);
-        const bool formMatches = !form || (at + ChunkHeaderBytes + 4 <= end &&
-                                           std::memcmp(header + ChunkHeaderBytes, form, 4) == 0);
+        const bool formMatches =
+            !form || (at + ChunkHeaderBytes + 4 <= end && std::memcmp(header + ChunkHeaderBytes, form, 4) == 0);
         if (std::memcmp(header, id, 4) == 0 && formMatches) {
             at += ChunkHeaderBytes;
             return true;
@@ -29,7 +29,7 @@ bool FindChunk(const uint8_t* file, size_t fileSize, size_t& at, size_t end, con
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 WaveFile::WaveFile(const char* fileName) {
     std::vector<uint8_t> file;
@@ -49,9 +49,8 @@ bool WaveFile::read(const uint8_t* file, size_t fileSize) {
     // The record is read whole whatever the chunk's own size; past the file's end it reads as zeros.
     uint8_t record[FormatRecordBytes] = {};
     std::copy_n(file + at, std::min(FormatRecordBytes, fileSize - at), record);
-    format_ = Format{LittleHalf(record),      LittleHalf(record + 2),  LittleWord(record + 4),
-                     LittleWord(record + 8),  LittleHalf(record + 12), LittleHalf(record + 14),
-                     LittleHalf(record + 16)};
+    format_ = Format{LittleHalf(record),      LittleHalf(record + 2),  LittleWord(record + 4), LittleWord(record + 8),
+                     LittleHalf(record + 12), LittleHalf(record + 14), LittleHalf(record + 16)};
     at += size_t{formatSize} + (formatSize & 1);
     uint32_t size = 0;
     if (!FindChunk(file, fileSize, at, riffEnd, "data", nullptr, size)) return false;

@@ -102,4 +102,4 @@ void BM_LoadSoundfontTimGM6mb(benchmark::State& state) { LoadSoundfont(state, "/
 BENCHMARK(BM_LoadSoundfontTimGM6mb)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LoadSoundfontFluidR3(benchmark::State& state) { LoadSoundfont(state, "/usr/share/sounds/sf2/FluidR3_GM.sf2"); }
 BENCHMARK(BM_LoadSoundfontFluidR3)->Unit(benchmark::kMillisecond)->UseRealTime();
-}  // namespace
+}   // namespace

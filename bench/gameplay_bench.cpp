@@ -129,4 +129,4 @@ void BM_CaptureAreas(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureAreas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}   // namespace

@@ -1,10 +1,9 @@
 // What drawing costs: a whole game frame on a busy level (movers, cell steps,
 // composition, the flip and showing the page the way the window does, at 1x,
-// 2x and filled onto a 1366 x 768 screen, argument -1), its composition alone, a paused frame, and one menu frame shown the
-// same way, next to BM_PlainCopyOfAPage, a bare copy of a page and its
-// true-colour image. Each says the pixels it sent to the screen a frame
-// (sent_px) against the pixels that really changed (changed_px, counted
-// exactly with the clock stopped). Runs on the generated data files.
+// 2x and filled onto a 1366 x 768 screen, argument -1), its composition alone, a paused frame, and one menu frame shown
+// the same way, next to BM_PlainCopyOfAPage, a bare copy of a page and its true-colour image. Each says the pixels it
+// sent to the screen a frame (sent_px) against the pixels that really changed (changed_px, counted exactly with the
+// clock stopped). Runs on the generated data files.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,10 +32,12 @@ class TrueColourWindow : public Window {
 public:
     // FillScale: a 1366 x 768 screen, the page filled onto it at 960 x 720.
     TrueColourWindow(benchmark::State& state, int scale)
-        : state_(state), scale_(scale == FillScale ? 1.5 : scale), shown_(PageWidth * PageHeight),
-          surface_(scale == FillScale
-                       ? SDL_CreateRGBSurfaceWithFormat(0, 1366, 768, 32, SDL_PIXELFORMAT_RGB888)
-                       : SDL_CreateRGBSurfaceWithFormat(0, PageWidth * scale, PageHeight * scale, 32, SDL_PIXELFORMAT_RGB888)),
+        : state_(state),
+          scale_(scale == FillScale ? 1.5 : scale),
+          shown_(PageWidth * PageHeight),
+          surface_(scale == FillScale ? SDL_CreateRGBSurfaceWithFormat(0, 1366, 768, 32, SDL_PIXELFORMAT_RGB888)
+                                      : SDL_CreateRGBSurfaceWithFormat(0, PageWidth * scale, PageHeight * scale, 32,
+                                                                       SDL_PIXELFORMAT_RGB888)),
           presenter_(scale) {}
     ~TrueColourWindow() override { SDL_FreeSurface(surface_); }
     TrueColourWindow(const TrueColourWindow&) = delete;
@@ -75,7 +76,8 @@ public:
         state_.SetBytesProcessed(state_.iterations() * int64_t(PageWidth * PageHeight));
         state_.counters["sent_px"] = double(sentPixels_) / frames;
         state_.counters["changed_px"] = double(changedPixels_) * area / frames;
-        state_.counters["sent_per_changed"] = changedPixels_ ? double(sentPixels_) / (double(changedPixels_) * area) : 0;
+        state_.counters["sent_per_changed"] =
+            changedPixels_ ? double(sentPixels_) / (double(changedPixels_) * area) : 0;
     }
 
 private:
@@ -93,7 +95,8 @@ private:
 // The display started on such a window in the data directory, for one benchmark.
 class StartedDisplay {
 public:
-    StartedDisplay(benchmark::State& state, int scale) : window(state, scale), previous_(std::filesystem::current_path()) {
+    StartedDisplay(benchmark::State& state, int scale)
+        : window(state, scale), previous_(std::filesystem::current_path()) {
         std::filesystem::current_path(ZORVEX_DATA_DIR);
         gameWindow = &window;
         ready_ = StartDisplay();
@@ -125,7 +128,10 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
     for (int col = 1; col < 20; ++col)
         for (int row = 1; row < BoardRows - 1; ++row) playfield.at(col, row) = col < 19 ? Interior : Filled;
     DrawChangedCells();
-    struct Sprite { Point at; int column; };
+    struct Sprite {
+        Point at;
+        int column;
+    };
     std::vector<Sprite> sprites;
     sprites.reserve(BallSlots + 11);
     for (int i = 0; i < BallSlots; ++i) sprites.push_back({Point{CellLeft(22 + 2 * i), CellTop(3 + 3 * i)}, 0});
@@ -201,4 +207,4 @@ void BM_MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrame)->Arg(1)->Arg(2)->Arg(FillScale);
 
-}  // namespace
+}   // namespace

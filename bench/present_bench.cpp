@@ -55,7 +55,8 @@ struct ConversionFixture {
 
     ConversionFixture(int s, bool cold) : scale(s) {
         for (size_t i = 0; i < page.size(); ++i) page.data()[i] = uint8_t(i * 7 + i / PageWidth);
-        for (int i = 0; i < 256; ++i) lookup[i] = 0xFF000000u | uint32_t(i) << 16 | uint32_t(255 - i) << 8 | uint32_t(i / 2);
+        for (int i = 0; i < 256; ++i)
+            lookup[i] = 0xFF000000u | uint32_t(i) << 16 | uint32_t(255 - i) << 8 | uint32_t(i / 2);
         const size_t bytes = size_t(PageWidth) * PageHeight * 4 * s * s;
         const size_t count = cold ? std::max<size_t>(2, (64 << 20) / bytes + 1) : 1;
         for (size_t i = 0; i < count; ++i) surfaces.push_back(std::make_unique<AlignedBuffer>(bytes));
@@ -73,7 +74,8 @@ void ConvertPerPixelAtScale(const uint8_t* page, const uint32_t* lookup, uint8_t
         const uint8_t* source = page + y * PageWidth;
         for (int x = 0; x < PageWidth; ++x)
             for (int s = 0; s < Scale; ++s) row[x * Scale + s] = lookup[source[x]];
-        for (int s = 1; s < Scale; ++s) std::memcpy(out + (size_t(y) * Scale + s) * pitch, row, size_t(PageWidth) * Scale * 4);
+        for (int s = 1; s < Scale; ++s)
+            std::memcpy(out + (size_t(y) * Scale + s) * pitch, row, size_t(PageWidth) * Scale * 4);
     }
 }
 
@@ -134,4 +136,4 @@ void BM_FindChangesOnAStillPage(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * int64_t(PageWidth * PageHeight));
 }
 BENCHMARK(BM_FindChangesOnAStillPage);
-}  // namespace
+}   // namespace

@@ -39,4 +39,4 @@ BENCHMARK(BM_ScriptWrittenBackwardsReadAndQueued)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-}  // namespace
+}   // namespace

@@ -33,7 +33,7 @@ struct TrainingOptions {
 };
 
 struct GameState {
-    int32_t levelNumber = 0;         // 0 in training, else the campaign level
+    int32_t levelNumber = 0;   // 0 in training, else the campaign level
     int32_t score = 0;
     uint32_t lifeMeter = 0;
     int32_t bonusMark = 0;

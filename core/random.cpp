@@ -3,7 +3,7 @@
 namespace {
 // The 15-bit generator of the C runtime the game was made with, never seeded.
 uint32_t randomState = 1;
-}  // namespace
+}   // namespace
 
 int RandomInRange(int lo, int hi) {
     randomState = randomState * 214013u + 2531011u;

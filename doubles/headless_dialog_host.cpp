@@ -31,7 +31,7 @@ int AnswerQuitQuestion() {
     scriptedDialogs.quitAnswers.pop_front();
     return yes ? CommandYes : CommandNo;
 }
-}  // namespace
+}   // namespace
 
 void HeadlessDialogHost::runModal(Dialog& dialog) {
     switch (dialog.layout->id) {

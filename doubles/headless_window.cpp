@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
-HeadlessWindow::HeadlessWindow()
-    : page_(PageWidth * PageHeight, 0), palette_(256, Rgb{0, 0, 0}) {
+HeadlessWindow::HeadlessWindow() : page_(PageWidth * PageHeight, 0), palette_(256, Rgb{0, 0, 0}) {
     onScriptEnd = [this] { push(Event{EventClose, 0, false}); };
 }
 
 void HeadlessWindow::schedule(int frame, Event event) {
-    auto later = std::upper_bound(script_.begin(), script_.end(), frame,
-                                  [](int f, const Scheduled& s) { return f < s.frame; });
+    auto later =
+        std::upper_bound(script_.begin(), script_.end(), frame, [](int f, const Scheduled& s) { return f < s.frame; });
     script_.insert(later, Scheduled{frame, event});
 }
 
-bool HeadlessWindow::due() const {
-    return !script_.empty() && (skipAhead_ || script_.front().frame <= nextFrame());
-}
+bool HeadlessWindow::due() const { return !script_.empty() && (skipAhead_ || script_.front().frame <= nextFrame()); }
 
 bool HeadlessWindow::hasEvent() { return due(); }
 

@@ -36,7 +36,7 @@ std::string SaveAndCatchWhatIsTold() {
     if (ReadDataFile("told", 4096, text) != DataFileReadOk) std::abort();
     return std::string(text.begin(), text.end());
 }
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteScratchFile(HighScoreFileName, data, size);

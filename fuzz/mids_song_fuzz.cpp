@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "audio/mids_song.h"
+#include "doubles/headless_audio_output.h"
 #include "fuzz/scratch_file.h"
 #include "platform/fluid_synth.h"
-#include "doubles/headless_audio_output.h"
 
 namespace {
 // One synthesiser for the whole run (loading the soundfont takes a while);
@@ -39,7 +39,7 @@ private:
         return fluid.get();
     }
 };
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MidsSong* song = nullptr;

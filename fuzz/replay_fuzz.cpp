@@ -20,7 +20,7 @@
 namespace {
 // Long enough for a level to be played, short enough for many runs a second.
 constexpr int MostFrames = 3000;
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The game reads its data files where the build generated them, and never

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "audio/wave_file.h"
-#include "fuzz/scratch_file.h"
 #include "doubles/headless_audio_output.h"
+#include "fuzz/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const WaveFile wave(WriteScratchFile("zorvex.p03", data, size));

@@ -9,11 +9,11 @@
 #include "playfield/score.h"
 #include "screens/game_screen.h"
 #include "screens/menu_screen.h"
+#include "screens/message_boards.h"
 #include "screens/picture_assets.h"
 #include "screens/status_line.h"
 #include "ui/high_score_entry.h"
 #include "ui/high_scores.h"
-#include "screens/message_boards.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void Advance(Mover& mover) {
     mover.y += StepPixels * mover.dy;
 }
 
-}  // namespace
+}   // namespace
 
 void MotionStep(Steering steering) {
     gameState.exitAsked = 0;   // any movement closes an unanswered exit question for good
@@ -49,7 +49,8 @@ void MotionStep(Steering steering) {
 namespace {
 
 void DrawSprite(int x, int y, int column) {
-    displayDevice->blitToBack(Point{x, y}, spriteSheet, Rect{CellSize * column, 0, CellSize * column + CellSize, CellSize});
+    displayDevice->blitToBack(Point{x, y}, spriteSheet,
+                              Rect{CellSize * column, 0, CellSize * column + CellSize, CellSize});
 }
 
 // The part of the cell the laying arrow is leaving that it has already uncovered.
@@ -57,13 +58,16 @@ void DrawGrowingTrail() {
     const int s = StepPixels * gameState.stepFrame;
     constexpr int TrailLeft = 84, TrailRight = 96;   // the trail sprite's columns of pixels
     if (arrow.dx == 1)
-        displayDevice->blitToBack(Point{arrow.x - s, arrow.y}, spriteSheet, Rect{TrailLeft, 0, TrailLeft + s, CellSize});
+        displayDevice->blitToBack(Point{arrow.x - s, arrow.y}, spriteSheet,
+                                  Rect{TrailLeft, 0, TrailLeft + s, CellSize});
     else if (arrow.dx == -1)
-        displayDevice->blitToBack(Point{arrow.x + CellSize, arrow.y}, spriteSheet, Rect{TrailRight - s, 0, TrailRight, CellSize});
+        displayDevice->blitToBack(Point{arrow.x + CellSize, arrow.y}, spriteSheet,
+                                  Rect{TrailRight - s, 0, TrailRight, CellSize});
     else if (arrow.dy == 1)
         displayDevice->blitToBack(Point{arrow.x, arrow.y - s}, spriteSheet, Rect{TrailLeft, 0, TrailRight, s});
     else if (arrow.dy == -1)
-        displayDevice->blitToBack(Point{arrow.x, arrow.y + CellSize}, spriteSheet, Rect{TrailLeft, CellSize - s, TrailRight, CellSize});
+        displayDevice->blitToBack(Point{arrow.x, arrow.y + CellSize}, spriteSheet,
+                                  Rect{TrailLeft, CellSize - s, TrailRight, CellSize});
 }
 
 void ComposeFrame() {
@@ -113,7 +117,7 @@ void CountBoard() {
     if (phaseState.boardFrame == phaseState.boardDuration) BoardTimedOut();
 }
 
-}  // namespace
+}   // namespace
 
 void GameFrame(Steering steering) {
     if (!gameState.waitForKey && !gameState.playStopped) MotionStep(steering);

@@ -71,7 +71,7 @@ void PlaceBug() {
     bug.heading = NoHeading;
 }
 
-}  // namespace
+}   // namespace
 
 LevelPlan PlanOfLevel(int level) {
     if (level == 0) {

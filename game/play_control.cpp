@@ -10,7 +10,7 @@ bool PhaseCarriesOn() {
     return phaseState.boardActive && (phaseState.phase == PhaseLevelComplete || phaseState.phase == PhaseGameOver);
 }
 
-}  // namespace
+}   // namespace
 
 void EndWaitForKey() { gameState.waitForKey = 0; }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40;   // the fields the reader uses end here
 
-}  // namespace
+}   // namespace
 
 DibImage::DibImage(const char* fileName) {
     std::vector<uint8_t> bytes;

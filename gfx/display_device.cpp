@@ -33,7 +33,7 @@ void ConvertColourTable(const DibImage& image, PaletteEntry* out) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 DisplayDevice::DisplayDevice() : window_(gameWindow) {
     if (!window_) return;
@@ -154,7 +154,7 @@ void DisplayDevice::restoreAllSurfaces() {
     if (surfaceCount_ == 0) return;
     // Our surfaces live in ordinary memory, so restoring gives back what they
     // held; the hook still runs, as the content counts as undefined.
-    if (inHook_) return;   // a loss met by the hook's own drawing is not chased further
+    if (inHook_) return;       // a loss met by the hook's own drawing is not chased further
     windowHasFront_ = false;   // the window lost what it showed
     front_.inkedEverywhere = back_.inkedEverywhere = true;
     inHook_ = true;
@@ -240,8 +240,8 @@ bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRec
         !AreaInside(destination.x, destination.y, w, h, target->width, target->height))
         return false;
     const bool wholePage = target == &back_ && from != &back_ && from->width == PageWidth &&
-                           from->height == PageHeight && w == PageWidth && h == PageHeight &&
-                           destination.x == 0 && destination.y == 0 && !(keyed && from->keyLow <= 255);
+                           from->height == PageHeight && w == PageWidth && h == PageHeight && destination.x == 0 &&
+                           destination.y == 0 && !(keyed && from->keyLow <= 255);
     if (wholePage)
         return underLossRule([&] {
             composeFrom(source, *from);
@@ -253,7 +253,8 @@ bool DisplayDevice::blit(Point destination, SurfaceHandle source, Rect sourceRec
         size_t srcPitch = size_t(from->pitch);
         if (from == target) {   // tiles moved within the sprite sheet: copy out first
             overlap_.resize(size_t(w * h));
-            for (int64_t row = 0; row < h; ++row) std::memcpy(&overlap_[size_t(row * w)], src + row * srcPitch, size_t(w));
+            for (int64_t row = 0; row < h; ++row)
+                std::memcpy(&overlap_[size_t(row * w)], src + row * srcPitch, size_t(w));
             src = overlap_.data();
             srcPitch = size_t(w);
         }

@@ -63,7 +63,8 @@ public:
     // surfaces draws nothing and the copy returns false.
     bool blitToBack(Point destination, SurfaceHandle source, Rect sourceRect);   // keyed if the source is
     bool blitKeyed(Point destination, SurfaceHandle source, Rect sourceRect, SurfaceHandle target);
-    bool blitOpaque(Point destination, SurfaceHandle source, Rect sourceRect, SurfaceHandle target);   // target 0 = back page
+    bool blitOpaque(Point destination, SurfaceHandle source, Rect sourceRect,
+                    SurfaceHandle target);   // target 0 = back page
 
     // Shows the back page, makes the old front page the back page, and waits for the next tick.
     bool flip();
@@ -125,12 +126,12 @@ private:
     PaletteEntry storedPalettes_[2][256] = {};   // slot 1 then slot 2
     Surface front_, back_;
     SurfaceHandle surfaceCount_ = 0;
-    Surface surfaces_[MaxSurfaces + 1];      // entry 0 stays empty
+    Surface surfaces_[MaxSurfaces + 1];   // entry 0 stays empty
     bool colourKeyed_[MaxSurfaces + 1] = {};
     bool inHook_ = false;
-    uint64_t generations_ = 0;      // counts the surfaces made, so a page's base is never mistaken
-    bool windowHasFront_ = false;   // the window shows our front page, so it may be told where the next differs
-    std::vector<uint8_t> overlap_;          // a copy within one surface goes through here
+    uint64_t generations_ = 0;       // counts the surfaces made, so a page's base is never mistaken
+    bool windowHasFront_ = false;    // the window shows our front page, so it may be told where the next differs
+    std::vector<uint8_t> overlap_;   // a copy within one surface goes through here
 };
 
 // The game's display: blanks both pages once lost surfaces were restored.

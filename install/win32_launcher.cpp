@@ -3,6 +3,7 @@
 // kept, with the installed data files copied in when they are new or changed
 // (as the Linux launcher plays in XDG_DATA_HOME). Arguments go on to the game.
 #include <windows.h>
+// shlobj.h needs the types windows.h declares.
 #include <shlobj.h>
 
 #include <string>
@@ -70,7 +71,7 @@ std::wstring Quoted(const std::wstring& argument) {
     quoted.append(backslashes * 2, L'\\');
     return quoted + L"\"";
 }
-}  // namespace
+}   // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring here = ProgramDirectory();

@@ -14,7 +14,7 @@ uint32_t ReadWord(const uint8_t* bytes) {
     std::memcpy(&word, bytes, 4);
     return word;
 }
-}  // namespace
+}   // namespace
 
 MidiStream::MidiStream(std::recursive_mutex& lock, MidiSynth& synth, int sampleRate, MidiCallback callback)
     : lock_(lock), synth_(synth), sampleRate_(static_cast<uint64_t>(sampleRate)), callback_(callback) {
@@ -64,8 +64,7 @@ bool MidiStream::restart() {
                     continue;
                 }
                 const uint32_t kind = word & 0xF0, controller = word >> 8 & 0x7F;
-                if ((word >> 24 & 0x3F) == MidiEventShortMessage &&
-                    (kind == 0xC0 || (kind == 0xB0 && controller == 0)))
+                if ((word >> 24 & 0x3F) == MidiEventShortMessage && (kind == 0xC0 || (kind == 0xB0 && controller == 0)))
                     programMessages.push_back(word & 0xFFFFFF);
             }
         }

@@ -107,9 +107,9 @@ private:
     bool playing_ = false;
     MidiBuffer* head_ = nullptr;
     MidiBuffer* tail_ = nullptr;
-    uint32_t cursor_ = 0;           // next event's offset in the head buffer
-    bool eventLoaded_ = false;      // the next event is read and waits for its sample
+    uint32_t cursor_ = 0;        // next event's offset in the head buffer
+    bool eventLoaded_ = false;   // the next event is read and waits for its sample
     uint32_t eventWord_ = 0;
     uint64_t framesToEvent_ = 0;
-    uint64_t tickRemainder_ = 0;    // carried so delta times never drift
+    uint64_t tickRemainder_ = 0;   // carried so delta times never drift
 };

@@ -16,7 +16,7 @@ int16_t SampleAt(const PcmFormat& format, const uint8_t* data, size_t frame, int
 }
 
 int16_t ToSample(float value) { return static_cast<int16_t>(std::lround(std::clamp(value, -32768.0f, 32767.0f))); }
-}  // namespace
+}   // namespace
 
 ChannelGains PanGains(int pan) {
     pan = std::clamp(pan, -MaxPan, MaxPan);
@@ -45,8 +45,7 @@ Mixer::Voice* Mixer::held(Voice* voice) {
 
 Mixer::Voice* Mixer::createVoice(const PcmFormat& format, uint32_t size) {
     const bool supported = format.formatTag == PcmFormatTag && (format.channels == 1 || format.channels == 2) &&
-                           (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
-                           format.samplesPerSecond > 0 &&
+                           (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.samplesPerSecond > 0 &&
                            format.blockAlign == format.channels * format.bitsPerSample / 8;
     if (!supported) return nullptr;
     const uint64_t frames = uint64_t{size / format.blockAlign} * OutputRate / format.samplesPerSecond;

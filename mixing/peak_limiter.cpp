@@ -15,7 +15,7 @@ float KneePeak(float peak) {
     const float room = PeakLimiter::Ceiling - PeakLimiter::Threshold;
     return PeakLimiter::Threshold + room * -std::expm1(-(peak - PeakLimiter::Threshold) / room);
 }
-}  // namespace
+}   // namespace
 
 void PeakLimiter::process(float* mix, int frames) {
     for (int frame = 0; frame < frames; ++frame) {

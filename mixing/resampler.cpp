@@ -38,7 +38,7 @@ double BesselI0(double x) {
 // The filter's weights: row p, tap j is the weight of the input sample j - half + 1
 // after the one at or before the wanted time, for a time p / Phases past it.
 struct FilterTable {
-    int half = 0;   // taps on each side
+    int half = 0;                  // taps on each side
     std::vector<double> weights;   // (Phases + 1) rows of 2 * half taps
     const double* row(int phase) const { return weights.data() + static_cast<size_t>(phase) * 2 * half; }
 };
@@ -57,8 +57,8 @@ FilterTable MakeFilter(double step) {
             const double x = 2 * cutoff * distance;
             const double sinc = x == 0 ? 1 : std::sin(M_PI * x) / (M_PI * x);
             const double edge = distance / span;
-            const double window = std::abs(edge) >= 1 ? 0 : BesselI0(KaiserBeta * std::sqrt(1 - edge * edge)) /
-                                                                 BesselI0(KaiserBeta);
+            const double window =
+                std::abs(edge) >= 1 ? 0 : BesselI0(KaiserBeta * std::sqrt(1 - edge * edge)) / BesselI0(KaiserBeta);
             table.weights[static_cast<size_t>(phase) * 2 * table.half + tap] = sinc * window;
         }
     }
@@ -100,7 +100,7 @@ std::vector<float> Doubled(const std::vector<float>& samples) {
     }
     return out;
 }
-}  // namespace
+}   // namespace
 
 std::vector<float> Resample(const std::vector<float>& samples, unsigned inRate, unsigned outRate) {
     if (samples.empty() || inRate == 0 || outRate == 0) return {};

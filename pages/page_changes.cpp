@@ -12,7 +12,7 @@ PageArea OnPage(const PageArea& area) {
     const int right = std::min(area.x + area.width, PageWidth), bottom = std::min(area.y + area.height, PageHeight);
     return PageArea{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
-}  // namespace
+}   // namespace
 
 PageChanges::PageChanges() : shown_(PageWidth * PageHeight) {}
 

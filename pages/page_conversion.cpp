@@ -48,7 +48,8 @@ void Store(const FourPixels<Scale>& pixels, uint32_t* to, size_t pitchWords) {
 template <int Scale, bool Streaming>
 void ConvertRow(const uint8_t* source, int width, const uint32_t* lookup, uint32_t* out, size_t pitchWords) {
     int x = 0;
-    for (; x + 4 <= width; x += 4) Store<Scale, Streaming>(FourPixels<Scale>(source + x, lookup), out + x * Scale, pitchWords);
+    for (; x + 4 <= width; x += 4)
+        Store<Scale, Streaming>(FourPixels<Scale>(source + x, lookup), out + x * Scale, pitchWords);
     for (; x < width; ++x)
         for (int row = 0; row < Scale; ++row)
             for (int s = 0; s < Scale; ++s) out[row * pitchWords + x * Scale + s] = lookup[source[x]];
@@ -80,7 +81,7 @@ void ConvertAreaAnyScale(const uint8_t* page, PageArea area, const uint32_t* loo
         for (int x = 0; x < area.width * scale; ++x) row[x] = lookup[source[x / scale]];
     }
 }
-}  // namespace
+}   // namespace
 
 void ConvertArea(const uint8_t* page, PageArea area, const uint32_t* lookup, int scale, uint8_t* out, int pitch) {
     switch (scale) {

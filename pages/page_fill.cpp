@@ -26,7 +26,7 @@ void MakeWeights(int pictureLength, int pixel, int pagePixel, std::vector<uint16
 }
 
 constexpr uint32_t EvenBytes = 0x00FF00FF;
-}  // namespace
+}   // namespace
 
 PagePicture WholePicture(int width, int height) {
     return Centred(8 * std::max(1, std::min(width / PageWidth, height / PageHeight)), width, height);
@@ -36,9 +36,7 @@ PagePicture FillPicture(int width, int height) {
     return Centred(std::max(8, std::min(width / (PageWidth / 8), height / (PageHeight / 8))), width, height);
 }
 
-bool FillIsBetter(int width, int height) {
-    return WholePicture(width, height).height * 5 < height * 4;
-}
+bool FillIsBetter(int width, int height) { return WholePicture(width, height).height * 5 < height * 4; }
 
 PagePicture PictureFor(int requestedScale, int width, int height) {
     const bool fill = requestedScale == FillScale || (requestedScale == 0 && FillIsBetter(width, height));

@@ -53,5 +53,4 @@ PageArea PictureArea(const PageFillFilter& filter, PageArea area);
 
 // Draws `pictureArea` of the picture from `converted` (the page as 32-bit
 // pixels, PageWidth to a row) at `out`, its top left pixel, `pitch` bytes a row.
-void FilterArea(const PageFillFilter& filter, const uint32_t* converted, PageArea pictureArea, uint8_t* out,
-                int pitch);
+void FilterArea(const PageFillFilter& filter, const uint32_t* converted, PageArea pictureArea, uint8_t* out, int pitch);

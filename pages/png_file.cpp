@@ -59,7 +59,7 @@ std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<uint8_t> PngFromRgba(int width, int height, const std::vector<uint8_t>& rgba) {
     std::vector<uint8_t> header;

@@ -52,7 +52,7 @@ bool WriteInPlace(const std::string& path, const void* bytes, std::size_t size, 
     }
     return ok;
 }
-}  // namespace
+}   // namespace
 
 std::string FileBehindLinks(const std::string& path) {
     std::string file = path;
@@ -110,8 +110,8 @@ void RemoveLeftoverTemporaries(const std::string& path) {
     while (const dirent* entry = readdir(directory)) {
         if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
         struct stat status;
-        if (fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode) && now - status.st_mtime >= LeftoverAgeSeconds)
+        if (fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            now - status.st_mtime >= LeftoverAgeSeconds)
             unlinkat(dirfd(directory), entry->d_name, 0);
     }
     closedir(directory);

@@ -31,8 +31,8 @@ bool KeepFileAside(const std::string& path, const std::string& asideName, std::s
 // object goes. Without a lock file that can be opened (an unwritable
 // directory) the lock is never held.
 enum class LockTaking {
-    Wait,         // makes a missing lock file and waits for the lock
-    IfFreeNow,    // takes it only when the lock file is there and the lock free
+    Wait,        // makes a missing lock file and waits for the lock
+    IfFreeNow,   // takes it only when the lock file is there and the lock free
 };
 class FileLock {
 public:

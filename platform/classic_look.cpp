@@ -6,7 +6,7 @@ using namespace ClassicColour;
 
 namespace {
 ImVec2 Add(ImVec2 a, float dx, float dy) { return ImVec2(a.x + dx, a.y + dy); }
-}  // namespace
+}   // namespace
 
 void ClassicPainter::fill(ImVec2 min, ImVec2 max, ImU32 colour) const { list->AddRectFilled(min, max, colour); }
 
@@ -14,17 +14,25 @@ void ClassicPainter::bevel(ImVec2 min, ImVec2 max, BevelStyle style) const {
     // Each edge: top-left colour, bottom-right colour, outermost first.
     ImU32 edges[2][2];
     switch (style) {
-    case BevelRaised: edges[0][0] = Highlight, edges[0][1] = DarkShadow, edges[1][0] = Light, edges[1][1] = Shadow; break;
-    case BevelPressed: edges[0][0] = DarkShadow, edges[0][1] = Highlight, edges[1][0] = Shadow, edges[1][1] = Light; break;
-    case BevelSunken: edges[0][0] = Shadow, edges[0][1] = Highlight, edges[1][0] = DarkShadow, edges[1][1] = Light; break;
-    case BevelWindow: edges[0][0] = Light, edges[0][1] = DarkShadow, edges[1][0] = Highlight, edges[1][1] = Shadow; break;
+    case BevelRaised:
+        edges[0][0] = Highlight, edges[0][1] = DarkShadow, edges[1][0] = Light, edges[1][1] = Shadow;
+        break;
+    case BevelPressed:
+        edges[0][0] = DarkShadow, edges[0][1] = Highlight, edges[1][0] = Shadow, edges[1][1] = Light;
+        break;
+    case BevelSunken:
+        edges[0][0] = Shadow, edges[0][1] = Highlight, edges[1][0] = DarkShadow, edges[1][1] = Light;
+        break;
+    case BevelWindow:
+        edges[0][0] = Light, edges[0][1] = DarkShadow, edges[1][0] = Highlight, edges[1][1] = Shadow;
+        break;
     }
     const float s = scale;
     for (const auto& edge : edges) {
-        fill(Add(max, -s, min.y - max.y), max, edge[1]);                   // right
-        fill(ImVec2(min.x, max.y - s), max, edge[1]);                      // bottom
-        fill(min, ImVec2(max.x - s, min.y + s), edge[0]);                  // top
-        fill(min, ImVec2(min.x + s, max.y - s), edge[0]);                  // left
+        fill(Add(max, -s, min.y - max.y), max, edge[1]);    // right
+        fill(ImVec2(min.x, max.y - s), max, edge[1]);       // bottom
+        fill(min, ImVec2(max.x - s, min.y + s), edge[0]);   // top
+        fill(min, ImVec2(min.x + s, max.y - s), edge[0]);   // left
         min = Add(min, s, s);
         max = Add(max, -s, -s);
     }
@@ -64,8 +72,8 @@ void ClassicPainter::downArrow(ImVec2 centre, ImU32 colour) const {
 void ClassicPainter::upArrow(ImVec2 centre, ImU32 colour) const {
     const float s = scale;
     for (int row = 0; row < 4; ++row)
-        fill(ImVec2(centre.x - row * s, centre.y + (row - 2) * s), ImVec2(centre.x + (row + 1) * s, centre.y + (row - 1) * s),
-             colour);
+        fill(ImVec2(centre.x - row * s, centre.y + (row - 2) * s),
+             ImVec2(centre.x + (row + 1) * s, centre.y + (row - 1) * s), colour);
 }
 
 void ClassicPainter::mnemonicText(ImFont* font, ImVec2 min, ImVec2 max, const char* text, bool centred,
@@ -99,7 +107,8 @@ void ClassicPainter::mnemonicText(ImFont* font, ImVec2 min, ImVec2 max, const ch
 void ClassicPainter::questionIcon(ImFont* font, ImVec2 min) const {
     const float s = scale;
     const ImVec2 centre = Add(min, 16 * s, 15 * s);
-    list->AddTriangleFilled(Add(centre, -4 * s, 10 * s), Add(centre, 2 * s, 12 * s), Add(centre, -8 * s, 17 * s), DarkShadow);
+    list->AddTriangleFilled(Add(centre, -4 * s, 10 * s), Add(centre, 2 * s, 12 * s), Add(centre, -8 * s, 17 * s),
+                            DarkShadow);
     list->AddCircleFilled(Add(centre, s, s), 14 * s, Shadow, 32);
     list->AddCircleFilled(centre, 14 * s, Highlight, 32);
     list->AddCircle(centre, 14 * s, DarkShadow, 32, s);

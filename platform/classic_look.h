@@ -19,7 +19,7 @@ constexpr ImU32 CaptionActiveEnd = IM_COL32(16, 132, 208, 255);
 constexpr ImU32 CaptionInactive = IM_COL32(128, 128, 128, 255);
 constexpr ImU32 CaptionInactiveEnd = IM_COL32(192, 192, 192, 255);
 constexpr ImU32 ScrollTrack = IM_COL32(224, 224, 224, 255);
-}  // namespace ClassicColour
+}   // namespace ClassicColour
 
 enum BevelStyle {
     BevelRaised,    // buttons and their kin

@@ -47,7 +47,7 @@ DataFileFault ReadOpenFile(int fd, std::size_t maxSize, std::vector<uint8_t>& by
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
 }
-}  // namespace
+}   // namespace
 
 DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<uint8_t>& bytes) {
     bytes.clear();

@@ -52,7 +52,8 @@ void (*beforeSoundfontRead)() = nullptr;
 void SayChosenSoundfontFailed() {
     // Said once: the music is off for the whole run.
     if (!chosenSoundfontFailed.exchange(true))
-        std::fprintf(stderr, "%s: cannot load the soundfont %s; playing without music\n", programName, chosenSoundfont.c_str());
+        std::fprintf(stderr, "%s: cannot load the soundfont %s; playing without music\n", programName,
+                     chosenSoundfont.c_str());
 }
 
 // FluidSynth loads soundfonts with OpenMP, which by default starts a thread per
@@ -231,9 +232,9 @@ private:
     std::vector<uint32_t> pending_;   // program messages for the loader; under pendingLock_
     int bank_[SongChannels] = {};
     std::map<std::pair<int, int>, int> held_;   // bank and program: the channel holding it
-    std::thread loader_;              // last, so it starts with everything above in place
+    std::thread loader_;                        // last, so it starts with everything above in place
 };
-}  // namespace
+}   // namespace
 
 void ChooseSoundfont(const std::string& path) {
     chosenSoundfont = path;

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/classic_look.h"
 #include "dialog_layout/drop_list_layout.h"
+#include "platform/classic_look.h"
 #include "platform/sdl_window.h"
 #include "platform/window.h"
 #include "resources/builtin_pictures.h"
@@ -144,7 +144,7 @@ std::string WithoutCarriageReturns(const std::string& text) {
         if (c != '\r') out += c;
     return out;
 }
-}  // namespace
+}   // namespace
 
 ImGuiDialogHost::ImGuiDialogHost(SdlWindow& window) : window_(window) {
     IMGUI_CHECKVERSION();
@@ -296,7 +296,8 @@ bool ImGuiDialogHost::handleKey(OpenDialog& top, const SDL_Keysym& key) {
     case SDLK_END:
     case SDLK_PAGEUP:
     case SDLK_PAGEDOWN: {
-        const bool forward = key.sym == SDLK_DOWN || key.sym == SDLK_RIGHT || key.sym == SDLK_END || key.sym == SDLK_PAGEDOWN;
+        const bool forward =
+            key.sym == SDLK_DOWN || key.sym == SDLK_RIGHT || key.sym == SDLK_END || key.sym == SDLK_PAGEDOWN;
         if (kind == ControlDropDownList) {
             if ((key.mod & KMOD_ALT) && (key.sym == SDLK_DOWN || key.sym == SDLK_UP)) {
                 top.openList = top.openList >= 0 ? -1 : top.focus;
@@ -319,8 +320,7 @@ bool ImGuiDialogHost::handleKey(OpenDialog& top, const SDL_Keysym& key) {
         // Left, right, Home and End move the caret of an edit field.
         return key.sym == SDLK_UP || key.sym == SDLK_DOWN || key.sym == SDLK_PAGEUP || key.sym == SDLK_PAGEDOWN;
     }
-    default:
-        break;
+    default: break;
     }
     if (kind == ControlEdit || key.sym < SDLK_a || key.sym > SDLK_z) return false;
     for (const DialogControl& control : top.dialog->controls)
@@ -349,9 +349,7 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
         case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED:
-            forGame_.push_back(event);
-            continue;
+        case SDL_CONTROLLERDEVICEREMOVED: forGame_.push_back(event); continue;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
             if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
@@ -385,9 +383,7 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
             redrawNeeded_ = true;
             ImGui_ImplSDL2_ProcessEvent(&event);
             continue;
-        default:
-            ImGui_ImplSDL2_ProcessEvent(&event);
-            continue;
+        default: ImGui_ImplSDL2_ProcessEvent(&event); continue;
         }
     }
 }
@@ -560,8 +556,8 @@ struct ImGuiDialogHost::PlacedControl {
 void ImGuiDialogHost::drawControl(OpenDialog& open, int index, ImVec2 min, ImVec2 max, bool active,
                                   const ClassicPainter& paint) {
     DialogControl& control = open.dialog->controls[index];
-    const PlacedControl at{open, index, control, min, max, active, active && open.focus == index,
-                           active && !mouseTaken_, paint};
+    const PlacedControl at{
+        open, index, control, min, max, active, active && open.focus == index, active && !mouseTaken_, paint};
     switch (control.layout->kind) {
     case ControlButton:
     case ControlDefaultButton: drawButton(at); break;
@@ -615,8 +611,8 @@ void ImGuiDialogHost::drawButton(const PlacedControl& at) {
 void ImGuiDialogHost::drawText(const PlacedControl& at) {
     // Static text wraps at its words and is cut at its edges.
     const ImVec4 clip(at.min.x, at.min.y, at.max.x, at.max.y);
-    at.paint.list->AddText(font_, font_->FontSize, at.min, Text, at.control.text.c_str(), nullptr,
-                           at.max.x - at.min.x, &clip);
+    at.paint.list->AddText(font_, font_->FontSize, at.min, Text, at.control.text.c_str(), nullptr, at.max.x - at.min.x,
+                           &clip);
 }
 
 void ImGuiDialogHost::drawGroupBox(const PlacedControl& at) {
@@ -720,8 +716,8 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
     const bool over = Inside(io.MousePos, min, max);
     const bool click = io.MouseClicked[0];
 
-    if (over && io.MouseWheel != 0) open.listTop = std::clamp(open.listTop - static_cast<int>(io.MouseWheel), 0,
-                                                              std::max(0, count - rows));
+    if (over && io.MouseWheel != 0)
+        open.listTop = std::clamp(open.listTop - static_cast<int>(io.MouseWheel), 0, std::max(0, count - rows));
     if (click && !over) {
         open.openList = -1;
         return;

@@ -30,13 +30,13 @@ public:
 private:
     struct OpenDialog {
         Dialog* dialog;
-        int focus = -1;              // control with the keyboard focus
-        bool focusMoved = true;      // the edit field is to take the keyboard this frame
-        int pressed = -1;            // control under the held mouse button; CloseBox for the close box
-        int openList = -1;           // drop-down list showing its items
-        int listTop = 0;             // first item shown in the open list
-        float viewScroll = 0;        // lines to scroll the text view by, from the keyboard
-        int command = 0;             // to send after this frame
+        int focus = -1;                   // control with the keyboard focus
+        bool focusMoved = true;           // the edit field is to take the keyboard this frame
+        int pressed = -1;                 // control under the held mouse button; CloseBox for the close box
+        int openList = -1;                // drop-down list showing its items
+        int listTop = 0;                  // first item shown in the open list
+        float viewScroll = 0;             // lines to scroll the text view by, from the keyboard
+        int command = 0;                  // to send after this frame
         float clientX = 0, clientY = 0;   // top left of the client area this frame
     };
     struct Metrics {
@@ -78,7 +78,7 @@ private:
     int fontScale_ = 0;
     Metrics metrics_{};
     bool quitting_ = false;
-    bool mouseTaken_ = false;   // a click this frame already went to the open list
+    bool mouseTaken_ = false;          // a click this frame already went to the open list
     std::vector<char> drawing_;        // what this frame draws
     std::vector<char> shownDrawing_;   // what the window shows
     bool redrawNeeded_ = true;         // the window is to be drawn whatever it shows

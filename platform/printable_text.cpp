@@ -32,7 +32,7 @@ std::size_t PrintableSequenceLength(std::string_view text) {
     if (point < shortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
     return point < 0xA0 ? 0 : length;   // U+0080..U+009F are the C1 controls
 }
-}  // namespace
+}   // namespace
 
 std::string QuotedForMessage(std::string_view text) {
     static const char Hex[] = "0123456789abcdef";

@@ -7,7 +7,7 @@
 namespace {
 // SDL turns SIGTERM into the window's close; a hangup is passed on to it.
 void PassHangupOn(int) { kill(getpid(), SIGTERM); }
-}  // namespace
+}   // namespace
 
 void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 

@@ -27,7 +27,7 @@ std::string ScreenshotName(int attempt) {
     return std::string(name) + ".png";
 }
 
-}  // namespace
+}   // namespace
 
 void SaveScreenshot(const uint8_t* page, const Rgb* palette) {
     std::vector<uint8_t> rgba;

@@ -5,7 +5,7 @@
 namespace {
 constexpr int LeanPress = 16000;     // of 32767: the stick counts as pushed
 constexpr int LeanRelease = 10000;   // and as let go again below this
-}  // namespace
+}   // namespace
 
 int VirtualKeyFromPadButton(int button) {
     switch (button) {
@@ -62,12 +62,8 @@ void GamepadInput::close(SDL_JoystickID id) {
 
 bool GamepadInput::translate(const SDL_Event& sdlEvent, std::deque<Event>& events) {
     switch (sdlEvent.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-        open(sdlEvent.cdevice.which);
-        return true;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        close(sdlEvent.cdevice.which);
-        return true;
+    case SDL_CONTROLLERDEVICEADDED: open(sdlEvent.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: close(sdlEvent.cdevice.which); return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const int key = VirtualKeyFromPadButton(sdlEvent.cbutton.button);
@@ -89,7 +85,6 @@ bool GamepadInput::translate(const SDL_Event& sdlEvent, std::deque<Event>& event
         lean = now;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

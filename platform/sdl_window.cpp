@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "pages/page_conversion.h"
 #include "platform/desktop.h"
 #include "platform/keys.h"
 #include "platform/screenshot.h"
-#include "pages/page_conversion.h"
 #include "resources/builtin_pictures.h"
 
 namespace {
@@ -18,7 +18,7 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
-}  // namespace
+}   // namespace
 
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
     switch (scancode) {
@@ -128,9 +128,7 @@ void SdlWindow::toggleFullScreen() {
 void SdlWindow::translate(const SDL_Event& sdlEvent) {
     if (gamepads_ && gamepads_->translate(sdlEvent, events_)) return;
     switch (sdlEvent.type) {
-    case SDL_QUIT:
-        events_.push_back(Event{EventClose, VkNone, false});
-        break;
+    case SDL_QUIT: events_.push_back(Event{EventClose, VkNone, false}); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const SDL_Keysym& sym = sdlEvent.key.keysym;
@@ -160,11 +158,8 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        surfacesLost_ = true;
-        break;
-    default:
-        break;
+    case SDL_RENDER_DEVICE_RESET: surfacesLost_ = true; break;
+    default: break;
     }
 }
 

@@ -37,7 +37,8 @@ bool SurfacePresenter::prepare(SDL_Surface* target, const Rgb* palette) {
     if (redraw || std::memcmp(palette, palette_, sizeof palette_) != 0) {
         std::memcpy(palette_, palette, sizeof palette_);
         const SDL_PixelFormat* format = direct_ ? target->format : staging_->format;
-        for (int i = 0; i < 256; ++i) lookup_[i] = SDL_MapRGB(format, palette[i].red, palette[i].green, palette[i].blue);
+        for (int i = 0; i < 256; ++i)
+            lookup_[i] = SDL_MapRGB(format, palette[i].red, palette[i].green, palette[i].blue);
         redraw = true;
     }
     return redraw;
@@ -49,13 +50,15 @@ void SurfacePresenter::drawArea(SDL_Surface* target, const uint8_t* page, PageAr
                     PageWidth * 4);
         const PageArea picture = PictureArea(filter_, area);
         drawnRect = SDL_Rect{left_ + picture.x, top_ + picture.y, picture.width, picture.height};
-        uint8_t* out = static_cast<uint8_t*>(target->pixels) + size_t(drawnRect.y) * target->pitch + size_t(drawnRect.x) * 4;
+        uint8_t* out =
+            static_cast<uint8_t*>(target->pixels) + size_t(drawnRect.y) * target->pitch + size_t(drawnRect.x) * 4;
         FilterArea(filter_, converted_.data(), picture, out, target->pitch);
         return;
     }
     drawnRect = SDL_Rect{left_ + area.x * scale_, top_ + area.y * scale_, area.width * scale_, area.height * scale_};
     if (direct_) {
-        uint8_t* out = static_cast<uint8_t*>(target->pixels) + size_t(drawnRect.y) * target->pitch + size_t(drawnRect.x) * 4;
+        uint8_t* out =
+            static_cast<uint8_t*>(target->pixels) + size_t(drawnRect.y) * target->pitch + size_t(drawnRect.x) * 4;
         ConvertArea(page, area, lookup_, scale_, out, target->pitch);
         return;
     }

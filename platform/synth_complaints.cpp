@@ -25,7 +25,7 @@ void PrintOnce(int, const char* message, void* complaints) {
     const std::string line = static_cast<SynthComplaints*>(complaints)->relay(message ? message : "");
     if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
 }
-}  // namespace
+}   // namespace
 
 void RelaySynthComplaintsOnce() {
     static SynthComplaints complaints;

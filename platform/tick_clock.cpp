@@ -6,7 +6,7 @@ namespace {
 constexpr int64_t NanosecondsPerSecond = 1'000'000'000;
 constexpr int64_t TicksPerSecond = 60;
 constexpr int64_t MaxLagTicks = 6;
-}  // namespace
+}   // namespace
 
 void TickClock::restart() {
     start_ = MonotonicNanoseconds();

@@ -20,7 +20,7 @@ std::string HomeFolder() {
 #endif
 }
 
-}  // namespace
+}   // namespace
 
 std::string UserConfigFolder() {
 #ifdef _WIN32

@@ -58,7 +58,7 @@ std::string TemporarySuffix(unsigned attempt) {
     for (std::size_t i = 0; i < TemporarySuffixLength; ++i, seed /= 36) suffix += letters[seed % 36];
     return suffix;
 }
-}  // namespace
+}   // namespace
 
 bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, std::string& error) {
     std::wstring temporary;
@@ -80,7 +80,8 @@ bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, 
         ok = false;
     }
     // Write-through: the move has reached the disk when it returns.
-    if (ok && !MoveFileExW(temporary.c_str(), WideText(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (ok &&
+        !MoveFileExW(temporary.c_str(), WideText(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = SystemErrorText(GetLastError());
         ok = false;
     }
@@ -107,7 +108,8 @@ void RemoveLeftoverTemporaries(const char* path) {
     do {
         const std::string name = Utf8Text(found.cFileName);
         // Only files: a directory or a link of that name is not the game's.
-        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) continue;
+        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+            continue;
         if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
             IsTemporarySuffix(name.substr(prefix.size())))
             DeleteFileW(WideText(directory + name).c_str());

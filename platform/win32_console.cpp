@@ -25,4 +25,4 @@ const bool attached = [] {
     _setmode(_fileno(stderr), _O_BINARY);
     return true;
 }();
-}  // namespace
+}   // namespace

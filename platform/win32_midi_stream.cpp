@@ -3,6 +3,7 @@
 // buffers already hold MIDIEVENT records (delta time, stream id, event word)
 // with the event types of MEVT_SHORTMSG, MEVT_TEMPO and MEVT_NOP.
 #include <windows.h>
+// mmsystem.h needs the types windows.h declares.
 #include <mmsystem.h>
 
 #include <map>
@@ -10,8 +11,8 @@
 #include "platform/system_midi_stream.h"
 
 namespace {
-static_assert(MidiEventLong == MEVT_F_LONG && MidiEventShortMessage == MEVT_SHORTMSG &&
-              MidiEventTempo == MEVT_TEMPO && MidiEventNop == MEVT_NOP);
+static_assert(MidiEventLong == MEVT_F_LONG && MidiEventShortMessage == MEVT_SHORTMSG && MidiEventTempo == MEVT_TEMPO &&
+              MidiEventNop == MEVT_NOP);
 
 class WinmmMidiStream : public MusicStream {
 public:
@@ -87,7 +88,7 @@ private:
     // Headers by buffer; std::map keeps them in place as others are added.
     std::map<MidiBuffer*, MIDIHDR> headers_;
 };
-}  // namespace
+}   // namespace
 
 std::unique_ptr<MusicStream> OpenSystemMidiStream(MidiCallback callback) {
     auto stream = std::make_unique<WinmmMidiStream>(callback);

@@ -42,7 +42,7 @@ private:
     bool raisedResolution_ = false;
 };
 
-}  // namespace
+}   // namespace
 
 int64_t MonotonicNanoseconds() {
     static const int64_t frequency = [] {
@@ -60,5 +60,6 @@ int64_t MonotonicNanoseconds() {
 void SleepUntil(int64_t deadline) {
     static SleepTimer timer;
     // A timer may wake a little early; sleep again for what is left.
-    for (int64_t now = MonotonicNanoseconds(); now < deadline; now = MonotonicNanoseconds()) timer.sleep(deadline - now);
+    for (int64_t now = MonotonicNanoseconds(); now < deadline; now = MonotonicNanoseconds())
+        timer.sleep(deadline - now);
 }

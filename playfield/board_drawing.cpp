@@ -18,21 +18,14 @@ void PaintCell(int col, int row, CellCode code) {
                            Rect{CellSize * (col - 1), CellSize * (row - 1), CellSize * col, CellSize * row},
                            backgroundSurface);
         break;
-    case Filled:
-        display.blitOpaque(at, spriteSheet, SheetTile(FilledTileColumn), backgroundSurface);
-        break;
-    case Trail:
-        display.blitKeyed(at, spriteSheet, SheetTile(TrailTileColumn), backgroundSurface);
-        break;
-    case Interior:
-        display.blitOpaque(at, spriteSheet, SheetTile(InteriorTileColumn), backgroundSurface);
-        break;
-    default:
-        break;
+    case Filled: display.blitOpaque(at, spriteSheet, SheetTile(FilledTileColumn), backgroundSurface); break;
+    case Trail: display.blitKeyed(at, spriteSheet, SheetTile(TrailTileColumn), backgroundSurface); break;
+    case Interior: display.blitOpaque(at, spriteSheet, SheetTile(InteriorTileColumn), backgroundSurface); break;
+    default: break;
     }
 }
 
-}  // namespace
+}   // namespace
 
 void DrawChangedCells() {
     if (!displayDevice) return;

@@ -96,7 +96,7 @@ void BugMeetsArrow(ArrowCell arrowCell) {
     ApplyHit(HitBugOnArrow);
 }
 
-}  // namespace
+}   // namespace
 
 void BugStep(Bug& bug, ArrowCell arrowCell) {
     const int col = CellColumnAt(bug.x), row = CellRowAt(bug.y);

@@ -10,8 +10,7 @@ namespace {
 
 // Clears Marked cells from (col, row) on towards (dc, dr), up to the first cell that is not Marked.
 void WalkBack(int col, int row, int dc, int dr) {
-    for (col += dc, row += dr; playfield.at(col, row) == Marked; col += dc, row += dr)
-        playfield.at(col, row) = Empty;
+    for (col += dc, row += dr; playfield.at(col, row) == Marked; col += dc, row += dr) playfield.at(col, row) = Empty;
 }
 
 // One sweep over the inner cells; true when it opened any cell. The walks run
@@ -70,12 +69,11 @@ void CompleteLevel() {
     gameState.playStopped = 1;
 }
 
-}  // namespace
+}   // namespace
 
 int SpreadFromBalls() {
     ReplaceCells(Empty, Marked);
-    for (int i = 0; i < gameState.ballCount; ++i)
-        playfield.at(CellColumnAt(balls[i].x), CellRowAt(balls[i].y)) = Empty;
+    for (int i = 0; i < gameState.ballCount; ++i) playfield.at(CellColumnAt(balls[i].x), CellRowAt(balls[i].y)) = Empty;
     int sweeps = 1;
     while (Sweep()) ++sweeps;
     return sweeps;

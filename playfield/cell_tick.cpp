@@ -114,7 +114,7 @@ void DecayScore() {
     WatchRules(RulesAfterCellTick);
 }
 
-}  // namespace
+}   // namespace
 
 void BounceBall(int col, int row, int& dx, int& dy) {
     const bool sideX = playfield.at(col + dx, row) != Empty;

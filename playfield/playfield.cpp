@@ -9,10 +9,8 @@ Bug bugs[BugSlots];
 Arrow arrow;
 
 namespace {
-bool IsFrameCell(int col, int row) {
-    return row == 0 || row == BoardRows - 1 || col == 0 || col == BoardCols - 1;
-}
-}  // namespace
+bool IsFrameCell(int col, int row) { return row == 0 || row == BoardRows - 1 || col == 0 || col == BoardCols - 1; }
+}   // namespace
 
 void ResetPlayfield() {
     for (int row = 0; row < BoardRows; ++row) {

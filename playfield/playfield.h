@@ -30,17 +30,17 @@ struct Ball {
 
 struct Bug {
     int32_t x, y;
-    int32_t dx, dy;   // at most one non-zero
-    int32_t frame;    // sprite-sheet column: 9 + kind
-    int32_t kind;     // BugKind
-    int32_t heading;  // Heading kept between ticks
+    int32_t dx, dy;    // at most one non-zero
+    int32_t frame;     // sprite-sheet column: 9 + kind
+    int32_t kind;      // BugKind
+    int32_t heading;   // Heading kept between ticks
     int32_t stepsLeft;
 };
 
 struct Arrow {
     int32_t x, y;
     int32_t dx, dy;
-    int8_t frame;     // 4 right, 5 down, 6 left, 7 up
+    int8_t frame;   // 4 right, 5 down, 6 left, 7 up
     uint8_t laying;
     int32_t trailCol, trailRow;
     int32_t safeX, safeY;

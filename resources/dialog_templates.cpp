@@ -74,7 +74,7 @@ constexpr DialogTemplate Templates[] = {
     {TrainingOptionsDialog, "Training Options", 208, 124, true, 0, 0, true, TrainingOptionsControls},
     {QuitQuestionDialog, "Quit", 134, 54, true, 0, 0, false, QuitQuestionControls},
 };
-}  // namespace
+}   // namespace
 
 const DialogTemplate* FindDialogTemplate(int id) {
     for (const DialogTemplate& dialog : Templates)

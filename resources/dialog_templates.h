@@ -8,13 +8,13 @@
 enum DialogControlKind {
     ControlButton,
     ControlDefaultButton,
-    ControlText,          // static text, left aligned
+    ControlText,   // static text, left aligned
     ControlGroupBox,
-    ControlPicture,       // a built-in bitmap at its own pixel size
-    ControlEdit,          // one line, scrolls sideways
-    ControlTextView,      // several lines, read-only, wraps words, vertical scroll bar
+    ControlPicture,    // a built-in bitmap at its own pixel size
+    ControlEdit,       // one line, scrolls sideways
+    ControlTextView,   // several lines, read-only, wraps words, vertical scroll bar
     ControlDropDownList,
-    ControlQuestionIcon,  // the message box's question mark
+    ControlQuestionIcon,   // the message box's question mark
 };
 
 struct DialogControlTemplate {
@@ -22,7 +22,7 @@ struct DialogControlTemplate {
     int id;             // 0 for controls the procedures never address
     const char* text;   // caption, label or initial text
     int x, y, width, height;
-    int pictureId;      // for pictures: the bitmap's resource number
+    int pictureId;   // for pictures: the bitmap's resource number
 };
 
 struct DialogTemplate {

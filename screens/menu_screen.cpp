@@ -20,7 +20,7 @@ constexpr int BallSize = 60, BallBandTop = 80, BallKinds = 7;
 constexpr int LowestBallX = 578;   // exclusive: a ball ends at x 637 at the latest
 constexpr int LastDrawnY = 478;
 
-}  // namespace
+}   // namespace
 
 void ShowMenuScreen() {
     menuTick = 0;
@@ -38,7 +38,8 @@ void ShowMenuScreen() {
     display.setPaletteFromImage(*menuImage);
     menuSurface = display.createSurface(MenuPictureWidth, MenuPictureHeight);
     if (menuSurface == 0) return;
-    if (!display.loadImage(menuSurface, Point{0, 0}, *menuImage, Rect{0, 0, MenuPictureWidth, MenuPictureHeight})) return;
+    if (!display.loadImage(menuSurface, Point{0, 0}, *menuImage, Rect{0, 0, MenuPictureWidth, MenuPictureHeight}))
+        return;
     display.setColourKey(menuSurface, 0, 0);
     appFlags.menuShown = 1;
     if (!appFlags.musicPlaying) RestartMusic();

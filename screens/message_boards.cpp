@@ -34,7 +34,7 @@ constexpr Rect LevelLabel{0, 59, 103, 95};
 constexpr int BoardY = 200;
 constexpr int BigDigitStep = 30, LabelToDigit = 108;
 
-}  // namespace
+}   // namespace
 
 void DrawLevelNumberBoard() {
     const int level = gameState.levelNumber;

@@ -27,14 +27,14 @@ std::unique_ptr<DibImage> ReadPicture(const std::string& fileName, int width, in
         return nullptr;
     }
     if (image->width() < width || image->height() < height) {
-        std::fprintf(stderr, "%s: picture file %s holds %d x %d pixels, smaller than the %d x %d the game needs\n", programName,
-                     fileName.c_str(), image->width(), image->height(), width, height);
+        std::fprintf(stderr, "%s: picture file %s holds %d x %d pixels, smaller than the %d x %d the game needs\n",
+                     programName, fileName.c_str(), image->width(), image->height(), width, height);
         return nullptr;
     }
     return image;
 }
 
-}  // namespace
+}   // namespace
 
 bool StartDisplay() {
     displayDevice = std::make_unique<GameDisplay>();

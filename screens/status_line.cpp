@@ -33,13 +33,13 @@ int DigitCount(unsigned value) {
     return int(std::to_chars(text, text + sizeof text, value).ptr - text);
 }
 
-}  // namespace
+}   // namespace
 
 void DrawSmallDigit(int x, int y, int digit) {
     if (digit < 0 || digit > 9) return;
     const int left = SmallDigitX[digit];
-    displayDevice->blitOpaque(Point{x, y}, spriteSheet, Rect{left, SmallDigitTop, left + SmallDigitWidth, SmallDigitBottom},
-                              backgroundSurface);
+    displayDevice->blitOpaque(Point{x, y}, spriteSheet,
+                              Rect{left, SmallDigitTop, left + SmallDigitWidth, SmallDigitBottom}, backgroundSurface);
 }
 
 void DrawBigDigit(int x, int y, int digit) {
@@ -76,7 +76,8 @@ void DrawStatusLine() {
         // Levels of 100 and more keep their digits centred on the two-digit field.
         const unsigned level = unsigned(gameState.levelNumber);
         const int digits = DigitCount(level);
-        const int x = digits <= LevelDigits ? LevelNumberX : LevelNumberX + (LevelDigits - digits) * SmallDigitWidth / 2;
+        const int x =
+            digits <= LevelDigits ? LevelNumberX : LevelNumberX + (LevelDigits - digits) * SmallDigitWidth / 2;
         DrawNumber(x, StatusLineY, level, LevelDigits);
     } else {
         DrawLabel(TrainingLabel, 510);
@@ -86,8 +87,8 @@ void DrawStatusLine() {
 void SelectTileSet(int setIndex) {
     if (setIndex < 0 || setIndex >= TileSetCount) return;
     const int v = 324 - 2 * TileSize * setIndex;
-    displayDevice->blitOpaque(Point{TileSize * FilledTileColumn, 0}, spriteSheet, Rect{v + TileSize, 0, v + 2 * TileSize, TileSize},
-                              spriteSheet);
+    displayDevice->blitOpaque(Point{TileSize * FilledTileColumn, 0}, spriteSheet,
+                              Rect{v + TileSize, 0, v + 2 * TileSize, TileSize}, spriteSheet);
     displayDevice->blitOpaque(Point{TileSize * InteriorTileColumn, 0}, spriteSheet, Rect{v, 0, v + TileSize, TileSize},
                               spriteSheet);
 }

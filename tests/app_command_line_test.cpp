@@ -133,8 +133,7 @@ ManualPage ReadManualPage() {
 
 TEST(CommandLine, HelpAndManualPageAgreeWithTheTable) {
     std::map<std::string, std::string> table;
-    for (const CommandLineOption& option : CommandLineOptionTable())
-        table[OptionSynopsis(option)] = option.summary;
+    for (const CommandLineOption& option : CommandLineOptionTable()) table[OptionSynopsis(option)] = option.summary;
     const ManualPage page = ReadManualPage();
     EXPECT_EQ(page.options, table);
     EXPECT_NE(page.title.find("\"zorvex " ZORVEX_VERSION "\""), std::string::npos) << page.title;
@@ -149,4 +148,4 @@ TEST(CommandLine, HelpAndManualPageAgreeWithTheTable) {
     EXPECT_EQ(VersionText(), "zorvex " ZORVEX_VERSION "\n");
 }
 
-}  // namespace
+}   // namespace

@@ -17,7 +17,11 @@ TEST(PadConfirm, StartsACampaignInTheMenu) {
 }
 
 TEST(PadConfirm, AnswersOnlyTheExitQuestionInAGame) {
-    struct Case { const char* name; bool askFirst; bool leaves; };
+    struct Case {
+        const char* name;
+        bool askFirst;
+        bool leaves;
+    };
     const Case cases[] = {
         {"after Esc it leaves the game", true, true},
         {"without the question it is no key to start anything", false, false},
@@ -40,4 +44,4 @@ TEST(PadConfirm, AnswersOnlyTheExitQuestionInAGame) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -16,12 +16,12 @@ TEST(SettingsFile, TakesGoodLinesAndNamesEachBadOne) {
         "soundfont = /usr/share/sounds/sf2/FluidR3_GM.sf2\n"
         "music-volume = 40\n"
         "sound-volume = 0\n"
-        "scale = 17\n"            // 5 bad: out of range, the 3 stays
-        "record = game.txt\n"     // 9 bad: not a setting
-        "volume = 3\n"            // 10 bad: no such option
-        "window\n"                // 11 bad: no value
-        "fullscreen = maybe\n"    // 12 bad: a switch takes yes or no
-        "directory = \n";         // 13 bad: an empty path
+        "scale = 17\n"           // 5 bad: out of range, the 3 stays
+        "record = game.txt\n"    // 9 bad: not a setting
+        "volume = 3\n"           // 10 bad: no such option
+        "window\n"               // 11 bad: no value
+        "fullscreen = maybe\n"   // 12 bad: a switch takes yes or no
+        "directory = \n";        // 13 bad: an empty path
     CommandLineOptions options;
     std::vector<std::string> complaints;
     ApplySettings(text, "zorvex.conf", options, complaints);
@@ -31,8 +31,8 @@ TEST(SettingsFile, TakesGoodLinesAndNamesEachBadOne) {
     EXPECT_EQ(options.musicVolume, 40);
     EXPECT_EQ(options.soundVolume, 0);
     EXPECT_TRUE(options.recordPath.empty());
-    const std::vector<std::string> lines = {"zorvex.conf:8:", "zorvex.conf:9:", "zorvex.conf:10:",
-                                            "zorvex.conf:11:", "zorvex.conf:12:", "zorvex.conf:13:"};
+    const std::vector<std::string> lines = {
+        "zorvex.conf:8:", "zorvex.conf:9:", "zorvex.conf:10:", "zorvex.conf:11:", "zorvex.conf:12:", "zorvex.conf:13:"};
     ASSERT_EQ(complaints.size(), lines.size()) << testing::PrintToString(complaints);
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(complaints[i].rfind(lines[i], 0), 0u) << complaints[i];
@@ -64,4 +64,4 @@ TEST(SettingsFile, TheCommandLineOverridesItAndSavesWhatItGave) {
     EXPECT_EQ(reread.scale, 4);
 }
 
-}  // namespace
+}   // namespace

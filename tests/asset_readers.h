@@ -10,7 +10,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path);   // empty when unreada
 std::string DataPath(int number);                          // zorvex.pNN in the build's data directory
 
 struct Bitmap {
-    std::string error;          // empty when the file has the game's layout
+    std::string error;   // empty when the file has the game's layout
     int width = 0, height = 0;
     uint8_t colours[256][3] = {};   // red, green, blue
     std::vector<uint8_t> pixels;    // top row first

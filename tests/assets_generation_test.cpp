@@ -36,4 +36,4 @@ TEST(AssetGeneration, AnUnwritableDirectoryFailsWithAMessage) {
     EXPECT_NE(std::string(message.begin(), message.end()).find("cannot write"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace

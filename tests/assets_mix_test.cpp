@@ -68,8 +68,10 @@ std::vector<float> RenderedSong(double& secondsPerPhrase) {
         at += double(e.delta) * microsPerQuarter / 1e6 / m.timeDivision;
         renderTo(at);
         int type = (e.word >> 24) & 0x3f;
-        if (type == 1) microsPerQuarter = e.word & 0xffffff;
-        else if (type == 0) synth->shortMessage(e.word & 0xffffff);
+        if (type == 1)
+            microsPerQuarter = e.word & 0xffffff;
+        else if (type == 0)
+            synth->shortMessage(e.word & 0xffffff);
     }
     secondsPerPhrase = 8 * 4 * microsPerQuarter / 1e6;
     return out;
@@ -153,4 +155,4 @@ TEST(AssetMix, TheBounceIsQuieterThanTheRareEffects) {
     EXPECT_LE(below, 8) << "but stay audible";
 }
 
-}  // namespace
+}   // namespace

@@ -14,7 +14,8 @@ struct Rect {
 };
 
 bool Inside(const Bitmap& bm, const Rect& r) {
-    return r.left >= 0 && r.top >= 0 && r.right <= bm.width && r.bottom <= bm.height && r.left < r.right && r.top < r.bottom;
+    return r.left >= 0 && r.top >= 0 && r.right <= bm.width && r.bottom <= bm.height && r.left < r.right &&
+           r.top < r.bottom;
 }
 
 int InkPixels(const Bitmap& bm, const Rect& r) {
@@ -58,28 +59,21 @@ struct SheetPiece {
 };
 std::vector<SheetPiece> SheetPieces() {
     std::vector<SheetPiece> pieces = {
-        {{0, 59, 103, 95}, "LEVEL label"},
-        {{0, 94, 285, 131}, "LEVEL COMPLETE"},
-        {{97, 94, 285, 131}, "LEVEL COMPLETE"},
-        {{297, 117, 308, 126}, "LEVEL COMPLETE"},
-        {{0, 167, 342, 210}, "exit question"},
-        {{0, 132, 100, 168}, "GAME OVER"},
-        {{109, 58, 231, 94}, "PAUSED"},
-        {{0, 131, 197, 167}, "GAME OVER"},
-        {{196, 129, 319, 166}, "TRAINING"},
-        {{320, 128, 341, 165}, "TRAINING"},
-        {{103, 132, 196, 168}, "GAME OVER"},
-        {{0, 237, 72, 257}, "score label"},
-        {{96, 258, 158, 284}, "life label"},
-        {{216, 213, 267, 237}, "training mark"},
-        {{70, 237, 134, 257}, "level label"},
-        {{0, 260, 95, 290}, "training label"},
+        {{0, 59, 103, 95}, "LEVEL label"},      {{0, 94, 285, 131}, "LEVEL COMPLETE"},
+        {{97, 94, 285, 131}, "LEVEL COMPLETE"}, {{297, 117, 308, 126}, "LEVEL COMPLETE"},
+        {{0, 167, 342, 210}, "exit question"},  {{0, 132, 100, 168}, "GAME OVER"},
+        {{109, 58, 231, 94}, "PAUSED"},         {{0, 131, 197, 167}, "GAME OVER"},
+        {{196, 129, 319, 166}, "TRAINING"},     {{320, 128, 341, 165}, "TRAINING"},
+        {{103, 132, 196, 168}, "GAME OVER"},    {{0, 237, 72, 257}, "score label"},
+        {{96, 258, 158, 284}, "life label"},    {{216, 213, 267, 237}, "training mark"},
+        {{70, 237, 134, 257}, "level label"},   {{0, 260, 95, 290}, "training label"},
     };
     for (int d = 0; d < 10; ++d) {
         pieces.push_back({{BigDigitX[d], 22, BigDigitX[d] + 30, 57}, "big " + std::to_string(d)});
         pieces.push_back({{SmallDigitX[d], 213, SmallDigitX[d] + 18, 235}, "small " + std::to_string(d)});
     }
-    for (int column : {0, 3, 4, 5, 6, 7, 9, 10, 11}) pieces.push_back({{12 * column, 0, 12 * column + 12, 12}, "sprite"});
+    for (int column : {0, 3, 4, 5, 6, 7, 9, 10, 11})
+        pieces.push_back({{12 * column, 0, 12 * column + 12, 12}, "sprite"});
     for (int set = 0; set < 6; ++set) {
         int v = 324 - 24 * set;
         pieces.push_back({{v, 0, v + 12, 12}, "tile"});
@@ -92,8 +86,8 @@ TEST(AssetPictures, EveryPictureHasTheGameLayoutAndSize) {
     struct Case {
         int number, width, height;
     };
-    const Case cases[] = {{2, 420, 310}, {14, 576, 396}, {15, 576, 396}, {16, 576, 396}, {17, 576, 396},
-                          {18, 576, 396}, {19, 576, 396}, {20, 348, 310}};
+    const Case cases[] = {{2, 420, 310},  {14, 576, 396}, {15, 576, 396}, {16, 576, 396},
+                          {17, 576, 396}, {18, 576, 396}, {19, 576, 396}, {20, 348, 310}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zorvex.p" << c.number);
         Bitmap bm = Load(c.number);
@@ -112,12 +106,14 @@ TEST(AssetPictures, LevelPicturesShowTheGamePaletteWithManyColours) {
         SCOPED_TRACE(testing::Message() << "zorvex.p" << n);
         Bitmap level = Load(n);
         ASSERT_EQ(level.error, "");
-        EXPECT_EQ(0, std::memcmp(level.colours, sheet.colours, sizeof sheet.colours)) << "colour table is not the game palette";
+        EXPECT_EQ(0, std::memcmp(level.colours, sheet.colours, sizeof sheet.colours))
+            << "colour table is not the game palette";
         std::set<uint8_t> used(level.pixels.begin(), level.pixels.end());
         EXPECT_GE(used.size(), 16u);
         // Detail at the scale of cells: neighbouring cells differ.
         int differing = 0;
-        for (int cell = 0; cell + 1 < 48; ++cell) differing += level.at(12 * cell + 6, 200) != level.at(12 * cell + 18, 200);
+        for (int cell = 0; cell + 1 < 48; ++cell)
+            differing += level.at(12 * cell + 6, 200) != level.at(12 * cell + 18, 200);
         EXPECT_GE(differing, 10);
     }
 }
@@ -268,7 +264,8 @@ TEST(AssetPictures, TileSetsAreDistinctWithQuieterInteriors) {
         int v = 324 - 24 * set;
         EXPECT_EQ(InkPixels(sheet, {v, 0, v + 24, 12}), 288) << "tiles are copied opaque and must fill their squares";
         const Rect interior{v, 0, v + 12, 12}, filled{v + 12, 0, v + 24, 12};
-        EXPECT_LT(Luminance(sheet, interior), Luminance(sheet, filled) * 0.75f) << "Interior tiles must be clearly darker";
+        EXPECT_LT(Luminance(sheet, interior), Luminance(sheet, filled) * 0.75f)
+            << "Interior tiles must be clearly darker";
         EXPECT_LT(Colourfulness(sheet, interior), Colourfulness(sheet, filled) * 0.75f) << "and greyer";
         // A raised block lit from the upper left: bright top and left edges, dark bottom and right.
         float top = Luminance(sheet, {v + 12, 0, v + 24, 1}), left = Luminance(sheet, {v + 12, 0, v + 13, 12});
@@ -284,7 +281,7 @@ TEST(AssetPictures, BuiltinPicturesAreBitmapsOfTheirSizes) {
     struct Case {
         int id, width, height;
     };
-    const Case cases[] = {{102, 32, 32}, {115, 65, 65}, {116, 250, 52}, {120, 186, 28},
+    const Case cases[] = {{102, 32, 32},  {115, 65, 65},  {116, 250, 52}, {120, 186, 28},
                           {121, 188, 27}, {122, 187, 28}, {123, 192, 31}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "picture " << c.id);
@@ -300,4 +297,4 @@ TEST(AssetPictures, BuiltinPicturesAreBitmapsOfTheirSizes) {
     EXPECT_EQ(FindBuiltinPicture(0), nullptr);
 }
 
-}  // namespace
+}   // namespace

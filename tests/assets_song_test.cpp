@@ -55,7 +55,8 @@ Playthrough Play(const Mids& m) {
             continue;
         }
         if (type != 0) continue;
-        int status = e.word & 0xf0, channel = e.word & 0x0f, note = (e.word >> 8) & 0x7f, velocity = (e.word >> 16) & 0x7f;
+        int status = e.word & 0xf0, channel = e.word & 0x0f, note = (e.word >> 8) & 0x7f,
+            velocity = (e.word >> 16) & 0x7f;
         if (status == 0xC0 && p.ticks == 0) {
             p.channelsWithPrograms.insert(channel);
             p.programs[channel] = note;
@@ -131,15 +132,18 @@ TEST(AssetSong, SectionsChangeInDensityAndTheOpeningIsNotSparse) {
     EXPECT_GE(busiest, quietest * 3 / 2) << "the density stays flat";
     EXPECT_GE(notesPerPhrase[0] * 2, busiest) << "the song opens sparsely, and every loop drops back into it";
     size_t partsComingAndGoing = 0;
-    for (const auto& [channel, phrases] : phrasesPerChannel) partsComingAndGoing += phrases.size() < notesPerPhrase.size();
+    for (const auto& [channel, phrases] : phrasesPerChannel)
+        partsComingAndGoing += phrases.size() < notesPerPhrase.size();
     EXPECT_GE(partsComingAndGoing, 2u) << "every part plays all the way through";
 }
 
 // The tune's notes (channel, pitch, offset within its phrase) of one phrase.
-std::set<std::tuple<int, int, uint64_t>> PhraseNotes(const Playthrough& p, uint64_t phraseTicks, size_t phrase, int channel) {
+std::set<std::tuple<int, int, uint64_t>> PhraseNotes(const Playthrough& p, uint64_t phraseTicks, size_t phrase,
+                                                     int channel) {
     std::set<std::tuple<int, int, uint64_t>> notes;
     for (const auto& n : p.notes)
-        if (n.channel == channel && n.tick / phraseTicks == phrase) notes.insert({n.channel, n.pitch, n.tick % phraseTicks});
+        if (n.channel == channel && n.tick / phraseTicks == phrase)
+            notes.insert({n.channel, n.pitch, n.tick % phraseTicks});
     return notes;
 }
 
@@ -181,4 +185,4 @@ TEST(AssetSong, TheHookReturnsVariedOverARealCounterMelody) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -42,7 +42,8 @@ TEST(AssetSounds, EveryEffectIsShortCleanMonoPcm) {
     std::sort(sorted.begin(), sorted.end());
     float median = sorted[sorted.size() / 2];
     for (size_t i = 0; i < loudness.size(); ++i)
-        EXPECT_NEAR(20 * std::log10(loudness[i] / median), 0, 8) << "effect " << i << " is far louder or quieter than the rest";
+        EXPECT_NEAR(20 * std::log10(loudness[i] / median), 0, 8)
+            << "effect " << i << " is far louder or quieter than the rest";
 }
 
 // A second-order Butterworth filter (the audio cookbook's), low- or high-pass.
@@ -76,4 +77,4 @@ TEST(AssetSounds, TheSquelchHasPresenceBetweenOneAndFourKilohertz) {
     EXPECT_GE(band / Energy(samples), 0.15) << "the squelch is all low rumble";
 }
 
-}  // namespace
+}   // namespace

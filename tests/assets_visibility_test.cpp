@@ -66,7 +66,8 @@ struct Sprite {
     const char* name;
     int column;
 };
-const Sprite OpenGroundMovers[] = {{"ball", 0}, {"arrow right", 3}, {"arrow down", 4}, {"arrow left", 5}, {"arrow up", 6}};
+const Sprite OpenGroundMovers[] = {
+    {"ball", 0}, {"arrow right", 3}, {"arrow down", 4}, {"arrow left", 5}, {"arrow up", 6}};
 const Sprite ClaimedGroundMovers[] = {{"arrow right", 3}, {"arrow down", 4}, {"arrow left", 5}, {"arrow up", 6},
                                       {"crawler", 9},     {"wanderer", 10},  {"runner", 11}};
 
@@ -89,8 +90,8 @@ TEST(AssetVisibility, BallAndArrowsStandOutOnAlmostEveryCellOfEveryLevelPicture)
             for (int top = 0; top + Cell <= height; top += Cell)
                 for (int left = 0; left + Cell <= width; left += Cell)
                     lost += StandingOut(sheet, sprite.column, level, left, top) < LostBelow;
-            EXPECT_LT(double(lost) / cells, 0.01) << sprite.name << " is lost on " << lost << " of " << cells
-                                                  << " cells of zorvex.p" << number;
+            EXPECT_LT(double(lost) / cells, 0.01)
+                << sprite.name << " is lost on " << lost << " of " << cells << " cells of zorvex.p" << number;
         }
     }
 }
@@ -103,8 +104,9 @@ TEST(AssetVisibility, ArrowsAndBugsStandOutOnEveryTile) {
             int left = 324 - 24 * set + Cell * filled;
             for (const Sprite& sprite : ClaimedGroundMovers) {
                 double share = StandingOut(sheet, sprite.column, sheet, left, 0);
-                EXPECT_GE(share, LostBelow) << sprite.name << " on the " << (filled ? "Filled" : "Interior") << " tile of set "
-                                            << set << ": only " << share << " of its pixels stand out";
+                EXPECT_GE(share, LostBelow)
+                    << sprite.name << " on the " << (filled ? "Filled" : "Interior") << " tile of set " << set
+                    << ": only " << share << " of its pixels stand out";
             }
         }
 }
@@ -136,12 +138,14 @@ TEST(AssetVisibility, EveryBugOutlinePixelStandsOutWhereverTheBugWalksOnClaimedL
                                 ++outline;
                                 int gx = (x + (vertical ? 0 : shift)) % Cell, gy = (y + (vertical ? shift : 0)) % Cell;
                                 const Lab& ground = sheet.lab[sheet.bitmap.at(tileLeft + gx, gy)];
-                                lost += DeltaE(sheet.lab[sheet.bitmap.at(Cell * bug.column + x, y)], ground) < ClearDifference;
+                                lost += DeltaE(sheet.lab[sheet.bitmap.at(Cell * bug.column + x, y)], ground) <
+                                        ClearDifference;
                             }
                         EXPECT_GT(outline, 12) << bug.name;
-                        EXPECT_EQ(lost, 0) << bug.name << " on the " << (filled ? "Filled" : "Interior") << " tile of set " << set
-                                           << ", shifted " << shift << (vertical ? " down" : " right") << ": " << lost
-                                           << " outline pixels blend in";
+                        EXPECT_EQ(lost, 0)
+                            << bug.name << " on the " << (filled ? "Filled" : "Interior") << " tile of set " << set
+                            << ", shifted " << shift << (vertical ? " down" : " right") << ": " << lost
+                            << " outline pixels blend in";
                     }
             }
 }
@@ -162,8 +166,10 @@ Seams MeasureSeams(const Ground& sheet, int left) {
                 sum += DeltaE(sheet.lab[sheet.bitmap.at(left + x, y)], sheet.lab[sheet.bitmap.at(left + nx, ny)]);
             }
             double mean = sum / Cell;
-            if (line == Cell - 1) seams.across = std::max(seams.across, mean);
-            else seams.inside = std::max(seams.inside, mean);
+            if (line == Cell - 1)
+                seams.across = std::max(seams.across, mean);
+            else
+                seams.inside = std::max(seams.inside, mean);
         }
     return seams;
 }
@@ -181,4 +187,4 @@ TEST(AssetVisibility, ClaimedLandTilesWithoutASeam) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -70,8 +70,8 @@ inline Bytes WaveFileBytes(const Bytes& samples, uint32_t rate = 22050) {
 }
 
 inline void WriteBytes(const std::string& name, const Bytes& bytes) {
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Effect n as a tenth of a second of the constant level EffectLevel(n), in its own file.
@@ -96,7 +96,9 @@ constexpr uint32_t NoteOn(int channel, int key, int velocity) {
 constexpr uint32_t NoteOff(int channel, int key) {
     return MidiEventWord(MidiEventShortMessage, 0x80 | channel | key << 8);
 }
-constexpr uint32_t Tempo(uint32_t microsecondsPerQuarter) { return MidiEventWord(MidiEventTempo, microsecondsPerQuarter); }
+constexpr uint32_t Tempo(uint32_t microsecondsPerQuarter) {
+    return MidiEventWord(MidiEventTempo, microsecondsPerQuarter);
+}
 
 // The events as a song file stores them, with or without stream ids, parameters padded to 4.
 inline Bytes StoredEvents(const std::vector<SongEvent>& events, bool withStreamId) {

@@ -112,12 +112,14 @@ TEST_F(SongFile, RejectsEveryBreakOfTheLayout) {
         {"more buffers than the file holds", [](Bytes& f) { SetWord(f, 40, 3); }},
         {"buffer larger than the largest", [](Bytes& f) { SetWord(f, 24, 12); }},
         {"buffer past the file", [](Bytes& f) { Truncate(f, f.size() - 1); }},
-        {"events not a multiple of 4", [&](Bytes& f) {
+        {"events not a multiple of 4",
+         [&](Bytes& f) {
              f = MidsFileBytes(96, 64, NoStreamId, {expandable});
              SetWord(f, 48, static_cast<uint32_t>(expandable.size() - 2));
          }},
         {"an event cut after its delta", [](Bytes& f) { f = MidsFileBytes(96, 64, NoStreamId, {Bytes(4)}); }},
-        {"a long event past the events", [](Bytes& f) {
+        {"a long event past the events",
+         [](Bytes& f) {
              f = MidsFileBytes(96, 64, NoStreamId, {StoredEvents({{0, MidiEventLong | 9}}, false)});
          }},
         {"a block beyond reason", [](Bytes& f) { SetWord(f, 24, 0xFFFFFFF0); }, SongNoMemory},
@@ -157,4 +159,4 @@ TEST_F(SongFile, StreamOperationsCheckTheHandleAndTheState) {
     audioOutput = nullptr;
 }
 
-}  // namespace
+}   // namespace

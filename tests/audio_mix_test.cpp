@@ -70,15 +70,19 @@ TEST_F(Mix, EveryEffectAtOnceOverTheMusicStaysUnderFullScale) {
     // one side, started so that their loudest samples fall on the same frame.
     const bool music = StartMusic(MusicFileName);
     output.capture(OutputRate / 2);
-    struct Loudest { size_t frame; SoundEffect effect; double peak; };
+    struct Loudest {
+        size_t frame;
+        SoundEffect effect;
+        double peak;
+    };
     std::vector<Loudest> effects;
     double sumOfPeaks = 0;
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         const std::vector<float> samples = EffectSamples(static_cast<SoundEffect>(effect));
         const auto loudest = std::max_element(samples.begin(), samples.end(),
                                               [](float a, float b) { return std::abs(a) < std::abs(b); });
-        effects.push_back({static_cast<size_t>(loudest - samples.begin()) * 2, static_cast<SoundEffect>(effect),
-                           std::abs(*loudest)});
+        effects.push_back(
+            {static_cast<size_t>(loudest - samples.begin()) * 2, static_cast<SoundEffect>(effect), std::abs(*loudest)});
         sumOfPeaks += std::abs(*loudest);
     }
     ASSERT_GT(sumOfPeaks, 4 * 32768) << "the effects alone would sum far past full scale";
@@ -96,4 +100,4 @@ TEST_F(Mix, EveryEffectAtOnceOverTheMusicStaysUnderFullScale) {
     RecordProperty("BusiestMixPeakDbFs", testing::PrintToString(Decibels(peak / 32768.0)));
 }
 
-}  // namespace
+}   // namespace

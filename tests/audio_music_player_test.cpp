@@ -170,4 +170,4 @@ TEST_F(MusicPlayerTest, TheGameSongIsAudibleThroughFluidSynth) {
     EXPECT_GT(Rms(output.captured()), 300.0);
 }
 
-}  // namespace
+}   // namespace

@@ -54,4 +54,4 @@ TEST(SdlAudioOutput, AnEffectAtColumnZeroSoundsLouderOnTheLeft) {
     EXPECT_NEAR(samples[first + 1], EffectLevel(SoundGameOver) * 0.0316, 1.0) << "30 dB down on the right";
 }
 
-}  // namespace
+}   // namespace

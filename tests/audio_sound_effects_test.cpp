@@ -62,7 +62,8 @@ TEST_F(SoundEffects, LoadingStopsAtTheFirstEffectThatFailsAndSilencesThemAll) {
         {"first file missing", SoundBallBounce, {}},
         {"a middle file missing", SoundBugMeetsArrow, {}},
         {"last file not a WAVE file", SoundGameOver, Bytes(64, 'x')},
-        {"24-bit samples", SoundInterrupt, RiffFile("WAVE", {{"fmt ", PcmFormatBody(1, 22050, 24)}, {"data", Bytes(9)}})},
+        {"24-bit samples", SoundInterrupt,
+         RiffFile("WAVE", {{"fmt ", PcmFormatBody(1, 22050, 24)}, {"data", Bytes(9)}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,7 +174,7 @@ TEST_F(SoundEffects, ReplayingAnEffectRestartsItWhileDifferentEffectsOverlap) {
     EXPECT_EQ(FrameAt(1000 + EffectFrames).first, 0);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -201,4 +202,4 @@ TEST(GeneratedSoundEffects, AllElevenLoadAndSoundFromTheirSide) {
     audioOutput = nullptr;
 }
 
-}  // namespace
+}   // namespace

@@ -14,8 +14,8 @@
 #include "core/game_state.h"
 #include "doubles/headless_audio_output.h"
 #include "doubles/headless_window.h"
-#include "platform/keys.h"
 #include "platform/fluid_synth.h"
+#include "platform/keys.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"
 
@@ -44,11 +44,11 @@ void HoldRead() {
 
 // Two seconds of one held note on a square lead.
 Bytes LongNoteSong() {
-    return MidsFileBytes(96, 64, NoStreamId,
-                         {StoredEvents({{0, MidiEventWord(MidiEventShortMessage, 0xC0 | 80 << 8)},
-                                        {0, NoteOn(0, 60, 100)},
-                                        {384, NoteOff(0, 60)}},
-                                       false)});
+    return MidsFileBytes(
+        96, 64, NoStreamId,
+        {StoredEvents(
+            {{0, MidiEventWord(MidiEventShortMessage, 0xC0 | 80 << 8)}, {0, NoteOn(0, 60, 100)}, {384, NoteOff(0, 60)}},
+            false)});
 }
 
 bool WaitForMusic(HeadlessAudioOutput& output) {
@@ -167,4 +167,4 @@ TEST_F(SoundfontLoading, TheMenuShowsAndMusicCanBeSwitchedOffAndOnBeforeTheSound
     gameWindow = nullptr;
 }
 
-}  // namespace
+}   // namespace

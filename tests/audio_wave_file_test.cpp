@@ -10,8 +10,9 @@ namespace {
 TEST(WaveFile, ReadsTheFormatRecordAndTheSamples) {
     ScratchDirectory play(false);
     const Bytes samples = {1, 2, 3, 4, 5, 6};
-    WriteBytes("sound.wav", RiffFile("WAVE", {{"LIST", {9, 9, 9}}, {"fmt ", PcmFormatBody(2, 22050, 8)},
-                                             {"junk", {7}}, {"data", samples}}));
+    WriteBytes("sound.wav",
+               RiffFile("WAVE",
+                        {{"LIST", {9, 9, 9}}, {"fmt ", PcmFormatBody(2, 22050, 8)}, {"junk", {7}}, {"data", samples}}));
     const WaveFile wave("sound.wav");
     ASSERT_TRUE(wave.isValid());
     EXPECT_EQ(wave.format().formatTag, 1);
@@ -72,4 +73,4 @@ TEST(WaveFile, RejectsFilesWithoutAWaveFormatAndSamplesInOrder) {
     EXPECT_FALSE(WaveFile("missing.wav").isValid());
 }
 
-}  // namespace
+}   // namespace

@@ -49,4 +49,4 @@ TEST(DropListLayout, ATemplateTooShortForAnItemStillShowsOne) {
     EXPECT_FALSE(empty.scrolls);
 }
 
-}  // namespace
+}   // namespace

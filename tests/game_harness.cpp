@@ -84,9 +84,7 @@ void PutArrow(int col, int row) {
     arrow.dx = arrow.dy = 0;
 }
 
-void PutBall(int slot, int col, int row, int dx, int dy) {
-    balls[slot] = Ball{CellLeft(col), CellTop(row), dx, dy, 0};
-}
+void PutBall(int slot, int col, int row, int dx, int dy) { balls[slot] = Ball{CellLeft(col), CellTop(row), dx, dy, 0}; }
 
 void PlaceForTheNextTick() {
     for (int i = 0; i < gameState.ballCount; ++i) {

@@ -64,46 +64,58 @@ struct Case {
 };
 
 const Case Cases[] = {
-    {"ball bounces", [](GameHarness& game) {
+    {"ball bounces",
+     [](GameHarness& game) {
          QuietBoard(game);
          BallBeside(Filled);
      },
-     [](GameHarness&) { CellTick({}); }, {{SoundBallBounce, 5}}},
-    {"trail closes", [](GameHarness& game) {
+     [](GameHarness&) { CellTick({}); },
+     {{SoundBallBounce, 5}}},
+    {"trail closes",
+     [](GameHarness& game) {
          QuietBoard(game);
          ArrowClosesItsTrail();
      },
-     [](GameHarness&) { CellTick({}); }, {{SoundTrailClosed, 40}}},
+     [](GameHarness&) { CellTick({}); },
+     {{SoundTrailClosed, 40}}},
     {"arrow blocked by its trail",
      [](GameHarness& game) {
          QuietBoard(game);
          playfield.at(41, 0) = Trail;
      },
-     [](GameHarness&) { CellTick({.right = true}); }, {{SoundArrowBlocked, 40}}},
-    {"ball runs into the trail", [](GameHarness& game) {
+     [](GameHarness&) { CellTick({.right = true}); },
+     {{SoundArrowBlocked, 40}}},
+    {"ball runs into the trail",
+     [](GameHarness& game) {
          QuietBoard(game);
          BallBeside(Trail);
      },
-     [](GameHarness&) { CellTick({}); }, {{SoundBallOnTrail, 5}}},
-    {"ball meets the arrow", [](GameHarness& game) {
+     [](GameHarness&) { CellTick({}); },
+     {{SoundBallOnTrail, 5}}},
+    {"ball meets the arrow",
+     [](GameHarness& game) {
          QuietBoard(game);
          ArrowOpenBesideTheBall();
      },
-     [](GameHarness&) { CellTick({}); }, {{SoundBallMeetsArrow, 5}}},
+     [](GameHarness&) { CellTick({}); },
+     {{SoundBallMeetsArrow, 5}}},
     {"bug meets the arrow",
      [](GameHarness& game) {
          QuietBoard(game);
          gameState.bugCount = 1;
          bugs[0] = Bug{CellLeft(39), CellTop(0), 0, 0, 9, Crawler, Right, 0};   // crawls right along the frame
      },
-     [](GameHarness&) { CellTick({}); }, {{SoundBugMeetsArrow, 40}}},
-    {"pause", [](GameHarness& game) { game.startCampaign(); },
+     [](GameHarness&) { CellTick({}); },
+     {{SoundBugMeetsArrow, 40}}},
+    {"pause",
+     [](GameHarness& game) { game.startCampaign(); },
      [](GameHarness& game) {
          game.tap(VkP);
          game.runFrames(1);
      },
      {{SoundInterrupt, CentreColumn}}},
-    {"menu choice", [](GameHarness&) {},
+    {"menu choice",
+     [](GameHarness&) {},
      [](GameHarness& game) {
          game.tap(Vk1);
          game.runFrames(1);
@@ -126,14 +138,16 @@ const Case Cases[] = {
          ArrowClosesItsTrail();
          gameState.emptyCellsAllowed = BoardCellCount;
      },
-     [](GameHarness&) { CellTick({}); }, {{SoundTrailClosed, 40}, {SoundLevelComplete, CentreColumn}}},
+     [](GameHarness&) { CellTick({}); },
+     {{SoundTrailClosed, 40}, {SoundLevelComplete, CentreColumn}}},
     {"game over",
      [](GameHarness& game) {
          QuietBoard(game);
          ArrowOpenBesideTheBall();
          gameState.lifeMeter = 5;
      },
-     [](GameHarness&) { CellTick({}); }, {{SoundBallMeetsArrow, 5}, {SoundGameOver, CentreColumn}}},
+     [](GameHarness&) { CellTick({}); },
+     {{SoundBallMeetsArrow, 5}, {SoundGameOver, CentreColumn}}},
 };
 
 TEST(EffectWiring, EachEventSoundsItsEffectFromItsColumn) {
@@ -168,4 +182,4 @@ TEST(EffectWiring, EachEventSoundsItsEffectFromItsColumn) {
     }
 }
 
-}  // namespace
+}   // namespace

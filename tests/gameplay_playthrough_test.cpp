@@ -3,7 +3,6 @@
 // the keys it pressed then replay to the same end in zorvex-replay.
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <fstream>
 
@@ -62,4 +61,4 @@ TEST(Playthrough, FromTheMenuThroughTwoLevelsToGameOverAndBackByKeysAlone) {
     EXPECT_EQ(std::string(line), digest + "\n");
 }
 
-}  // namespace
+}   // namespace

@@ -27,10 +27,12 @@ protected:
 };
 
 TEST_F(Rules, LevelPlans) {
-    struct Case { int level, balls, bugs, allowed, tileSet, picture; };
+    struct Case {
+        int level, balls, bugs, allowed, tileSet, picture;
+    };
     const Case cases[] = {
-        {1, 1, 1, 100, 0, 0},   {2, 1, 2, 95, 1, 1},     {3, 2, 2, 180, 2, 2},   {7, 4, 4, 280, 2, 3},
-        {10, 5, 6, 275, 5, 2},  {11, 6, 6, 330, 4, 4},   {19, 10, 10, 550, 5, 5}, {20, 9, 10, 495, -1, -1},
+        {1, 1, 1, 100, 0, 0},     {2, 1, 2, 95, 1, 1},      {3, 2, 2, 180, 2, 2},      {7, 4, 4, 280, 2, 3},
+        {10, 5, 6, 275, 5, 2},    {11, 6, 6, 330, 4, 4},    {19, 10, 10, 550, 5, 5},   {20, 9, 10, 495, -1, -1},
         {36, 9, 10, 351, -1, -1}, {37, 9, 10, 350, -1, -1}, {500, 9, 10, 350, -1, -1},
     };
     for (const Case& c : cases) {
@@ -83,13 +85,18 @@ TEST_F(Rules, SetUpLevelPlacesEveryMoverWhereItMayStart) {
 }
 
 TEST_F(Rules, HitsMoveTheLifeMeterByKindAndMode) {
-    struct Case { int level; HitKind kind; unsigned before, after; bool gameOver; };
+    struct Case {
+        int level;
+        HitKind kind;
+        unsigned before, after;
+        bool gameOver;
+    };
     const Case cases[] = {
-        {1, HitBallOnTrail, 10, 0, true},  {1, HitBallOnTrail, 9, 0, true},    {1, HitBallOnTrail, 11, 1, false},
-        {1, HitBallOnArrow, 5, 0, true},   {1, HitBallOnArrow, 6, 1, false},   {1, HitBugOnArrow, 2, 0, true},
-        {1, HitBugOnArrow, 1, 0, true},    {1, HitBugOnArrow, 50, 48, false},
-        {0, HitBallOnTrail, 88, 99, true}, {0, HitBallOnTrail, 87, 97, false}, {0, HitBallOnArrow, 94, 99, true},
-        {0, HitBallOnArrow, 93, 98, false}, {0, HitBugOnArrow, 97, 99, true},  {0, HitBugOnArrow, 96, 98, false},
+        {1, HitBallOnTrail, 10, 0, true},   {1, HitBallOnTrail, 9, 0, true},   {1, HitBallOnTrail, 11, 1, false},
+        {1, HitBallOnArrow, 5, 0, true},    {1, HitBallOnArrow, 6, 1, false},  {1, HitBugOnArrow, 2, 0, true},
+        {1, HitBugOnArrow, 1, 0, true},     {1, HitBugOnArrow, 50, 48, false}, {0, HitBallOnTrail, 88, 99, true},
+        {0, HitBallOnTrail, 87, 97, false}, {0, HitBallOnArrow, 94, 99, true}, {0, HitBallOnArrow, 93, 98, false},
+        {0, HitBugOnArrow, 97, 99, true},   {0, HitBugOnArrow, 96, 98, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " kind " << c.kind << " before " << c.before);
@@ -123,9 +130,15 @@ TEST_F(Rules, HitsMoveTheLifeMeterByKindAndMode) {
 TEST_F(Rules, BallHitsCostPointsAboveTheirThresholdsTrailFirstAndTheScoreStillDecays) {
     // The ball stands on (10, 10) moving down-right; the trail lies ahead in x, the arrow
     // on the cell ahead in y (out on open ground, sent back to (30, 0) by the hit).
-    struct Case { const char* name; bool trail, arrowAhead; int scoreBefore; unsigned decayBefore; int scoreAfter; };
+    struct Case {
+        const char* name;
+        bool trail, arrowAhead;
+        int scoreBefore;
+        unsigned decayBefore;
+        int scoreAfter;
+    };
     const Case cases[] = {
-        {"trail, at its threshold", true, false, 120, 5, 120},  {"trail, above it", true, false, 121, 5, 21},
+        {"trail, at its threshold", true, false, 120, 5, 120}, {"trail, above it", true, false, 121, 5, 21},
         {"arrow, at its threshold", false, true, 60, 5, 60},   {"arrow, above it", false, true, 61, 11, 11},
         {"trail tested before arrow", true, true, 170, 5, 20}, {"the hit's tick decays too", false, true, 200, 1, 149},
     };
@@ -230,10 +243,14 @@ TEST_F(Rules, ARunnerBlockedAfterOneCellStandsAndStartsAFreshRun) {
 
 TEST_F(Rules, BallsBounceOffClaimedCells) {
     // The ball stands on (10, 10) moving down-right; the cells marked are claimed.
-    struct Case { const char* name; bool sideX, sideY, corner; int dx, dy; };
+    struct Case {
+        const char* name;
+        bool sideX, sideY, corner;
+        int dx, dy;
+    };
     const Case cases[] = {
         {"inner corner", true, true, false, -1, -1}, {"both sides and corner", true, true, true, -1, -1},
-        {"side in x", true, false, true, -1, 1},    {"side in y", false, true, true, 1, -1},
+        {"side in x", true, false, true, -1, 1},     {"side in y", false, true, true, 1, -1},
         {"corner only", false, false, true, -1, -1}, {"open", false, false, false, 1, 1},
     };
     for (const Case& c : cases) {
@@ -250,7 +267,9 @@ TEST_F(Rules, BallsBounceOffClaimedCells) {
 }
 
 TEST_F(Rules, ABallInACorridorBesideTheFrameNeverPointsAtTheFrame) {
-    struct Case { int col, row, dx, dy, wallCol, wallRow; };
+    struct Case {
+        int col, row, dx, dy, wallCol, wallRow;
+    };
     // Open corridors one cell wide beside each side of the frame, walled by a claimed line.
     const Case cases[] = {{1, 10, 1, 1, 2, -1}, {48, 10, -1, 1, 47, -1}, {10, 1, 1, 1, -1, 2}, {10, 33, 1, -1, -1, 32}};
     for (const Case& c : cases) {
@@ -273,7 +292,12 @@ TEST_F(Rules, ABallInACorridorBesideTheFrameNeverPointsAtTheFrame) {
 TEST_F(Rules, CrawlerTurns) {
     // The crawler stands on (20, 10) of a board claimed where marked; RandomInRange
     // decides the turns that go by chance, so each case is run until both outcomes show.
-    struct Case { const char* name; int heading; bool below, above, left, right; int expected, orElse; };
+    struct Case {
+        const char* name;
+        int heading;
+        bool below, above, left, right;
+        int expected, orElse;
+    };
     const Case cases[] = {
         {"right, claimed below and above", Right, true, true, false, true, Down, Up},
         {"right, claimed below only", Right, true, false, false, true, Down, Right},
@@ -359,7 +383,11 @@ void SeedBoard(std::initializer_list<const char*> rows) {
 }
 
 TEST_F(Rules, CaptureClaimsEveryRegionWithoutABall) {
-    struct Case { const char* name; std::initializer_list<const char*> rows; int claimed; };
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> rows;
+        int claimed;
+    };
     const Case cases[] = {
         {"two parts, one with the ball", {"..#...", "o.#...", "..#..."}, 9},
         {"a ball in each part", {"..#..o", "o.#...", "..#..."}, 0},
@@ -388,8 +416,8 @@ TEST_F(Rules, CaptureMarksWalledInCellsInterior) {
     SeedBoard({"o.....", "......", "......", "......", "......"});
     // A claimed cell with an open diagonal neighbour stays Filled; the land beyond becomes Interior.
     CaptureAreas();
-    EXPECT_EQ(playfield.at(7, 4), Filled);     // beside open (6, 4)
-    EXPECT_EQ(playfield.at(7, 6), Filled);     // open (6, 5) is its diagonal neighbour
+    EXPECT_EQ(playfield.at(7, 4), Filled);   // beside open (6, 4)
+    EXPECT_EQ(playfield.at(7, 6), Filled);   // open (6, 5) is its diagonal neighbour
     EXPECT_EQ(playfield.at(3, 6), Filled);
     EXPECT_EQ(playfield.at(8, 6), Interior);
     EXPECT_EQ(playfield.at(3, 7), Interior);
@@ -397,7 +425,11 @@ TEST_F(Rules, CaptureMarksWalledInCellsInterior) {
 }
 
 TEST_F(Rules, CaptureCompletesTheLevelBelowTheAllowance) {
-    struct Case { int level, openLeft, allowed; unsigned lifeBefore, lifeAfter; bool complete; };
+    struct Case {
+        int level, openLeft, allowed;
+        unsigned lifeBefore, lifeAfter;
+        bool complete;
+    };
     // One ball in an open pocket of 5 x 20 = 100 cells; the rest is claimed.
     const Case cases[] = {
         {1, 100, 100, 50, 50, false}, {1, 100, 101, 85, 95, true}, {1, 100, 101, 90, 99, true},
@@ -430,4 +462,4 @@ TEST_F(Rules, CaptureCompletesTheLevelBelowTheAllowance) {
     }
 }
 
-}  // namespace
+}   // namespace

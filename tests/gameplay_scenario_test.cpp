@@ -6,9 +6,9 @@
 #include "doubles/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "screens/game_screen.h"
+#include "screens/picture_assets.h"
 #include "tests/game_harness.h"
 #include "ui/high_scores.h"
-#include "screens/picture_assets.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ TEST_F(Scenario, ATrailThatReturnsToClaimedGroundClaimsTheSideWithoutABall) {
     CutOffTopLeftPocket();
     EXPECT_EQ(CountCells(Trail), 0);
     for (int col = 1; col <= 10; ++col)
-        for (int row = 1; row <= 3; ++row)
-            EXPECT_NE(playfield.at(col, row), Empty) << col << "," << row;
+        for (int row = 1; row <= 3; ++row) EXPECT_NE(playfield.at(col, row), Empty) << col << "," << row;
     EXPECT_EQ(playfield.at(10, 4), Empty);
     EXPECT_EQ(CountCells(Empty), 1584 - 18 - 12) << "18 cells cut off, 12 of trail";
     EXPECT_EQ(gameState.score, 180) << "10 a claimed open cell, nothing for the trail";
@@ -129,7 +128,12 @@ TEST_F(Scenario, PauseInTheMiddleOfAStepResumesFromHalfWay) {
 }
 
 TEST_F(Scenario, TheExitQuestion) {
-    struct Case { const char* name; int answer; bool moveFirst; bool leaves; };
+    struct Case {
+        const char* name;
+        int answer;
+        bool moveFirst;
+        bool leaves;
+    };
     const Case cases[] = {
         {"Y leaves", VkY, false, true},
         {"S keeps the question open", VkS, false, true},
@@ -186,7 +190,14 @@ void BallOntoTheArrow() {
 }
 
 TEST_F(Scenario, GameOverEndsTheGameAndAsksForANameOnlyForAGoodCampaignScore) {
-    struct Case { const char* name; int level; unsigned life; int scoreAboveTenth; bool asked; int frames; };
+    struct Case {
+        const char* name;
+        int level;
+        unsigned life;
+        int scoreAboveTenth;
+        bool asked;
+        int frames;
+    };
     const Case cases[] = {
         {"campaign, better than place 10", 1, 5, 1, true, 250},
         {"campaign, equal to place 10", 1, 5, 0, false, 250},
@@ -270,4 +281,4 @@ TEST_F(Scenario, FromTheMenuThroughTwoLevelsToGameOverAndBack) {
     EXPECT_EQ(appFlags.soundOn, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -21,11 +21,14 @@ void StartWithTheArrowInTheMiddle(GameHarness& game) {
 }
 
 TEST(SteeringKeys, EachDirectionKeyMovesTheArrowWhileHeldAndStopsItWhenReleased) {
-    struct Case { const char* name; int key, dx, dy, frame; };
+    struct Case {
+        const char* name;
+        int key, dx, dy, frame;
+    };
     const Case cases[] = {
-        {"right", VkRight, 1, 0, 4},    {"keypad 6", VkNumpad6, 1, 0, 4}, {"down", VkDown, 0, 1, 5},
-        {"keypad 2", VkNumpad2, 0, 1, 5}, {"left", VkLeft, -1, 0, 6},     {"keypad 4", VkNumpad4, -1, 0, 6},
-        {"up", VkUp, 0, -1, 7},         {"keypad 8", VkNumpad8, 0, -1, 7},
+        {"right", VkRight, 1, 0, 4},      {"keypad 6", VkNumpad6, 1, 0, 4},  {"down", VkDown, 0, 1, 5},
+        {"keypad 2", VkNumpad2, 0, 1, 5}, {"left", VkLeft, -1, 0, 6},        {"keypad 4", VkNumpad4, -1, 0, 6},
+        {"up", VkUp, 0, -1, 7},           {"keypad 8", VkNumpad8, 0, -1, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,7 +50,11 @@ TEST(SteeringKeys, EachDirectionKeyMovesTheArrowWhileHeldAndStopsItWhenReleased)
 }
 
 TEST(SteeringKeys, OppositeKeysOnOneAxisCancel) {
-    struct Case { const char* name; std::initializer_list<int> keys; int dx, dy, frame; };
+    struct Case {
+        const char* name;
+        std::initializer_list<int> keys;
+        int dx, dy, frame;
+    };
     const Case cases[] = {
         {"up and down", {VkUp, VkDown}, 0, 0, 4},
         {"keypad 8 and 2", {VkNumpad8, VkNumpad2}, 0, 0, 4},
@@ -87,4 +94,4 @@ TEST(SteeringKeys, AGameStartedWithADirectionKeyStillDownBeginsStanding) {
     EXPECT_EQ(arrow.y, y);
 }
 
-}  // namespace
+}   // namespace

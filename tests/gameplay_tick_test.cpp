@@ -57,7 +57,11 @@ TEST_F(Tick, AnArrowStandingOnOpenGroundKeepsLayingUntilItReachesTheFrame) {
 // arrow, out on open ground (laying, its safe cell on the frame) or on claimed ground.
 TEST_F(Tick, ABallMeetsTheTrailOrTheArrowInEachCellAhead) {
     enum Meets { TheTrail, TheArrowOnOpenGround, TheArrowOnClaimedGround };
-    struct Case { const char* name; int col, row; Meets meets; };
+    struct Case {
+        const char* name;
+        int col, row;
+        Meets meets;
+    };
     const Case cases[] = {
         {"trail ahead in x", 11, 10, TheTrail},
         {"trail ahead in y", 10, 11, TheTrail},
@@ -105,7 +109,10 @@ TEST_F(Tick, ABallMeetsTheTrailOrTheArrowInEachCellAhead) {
 // the arrow standing on the frame: the bug meets it in the cell it is about to
 // enter, or in its own.
 TEST_F(Tick, ABugMeetsTheArrowInTheCellItStepsIntoOrItsOwn) {
-    struct Case { const char* name; int col, row, heading, arrowCol, arrowRow, hits; };
+    struct Case {
+        const char* name;
+        int col, row, heading, arrowCol, arrowRow, hits;
+    };
     const Case cases[] = {
         {"along the row, into the arrow", 19, 0, Right, 20, 0, 1},
         {"down the column, into the arrow", 0, 9, Down, 0, 10, 1},
@@ -218,7 +225,10 @@ TEST_F(Tick, OnlyTheCrawlerKeepsOutOfTheInterior) {
 // and above it turns down unless the draw from 0..2 is 1; heading left with
 // claimed cells above and to its left it turns up unless the draw from 0..3 is 1.
 TEST(CrawlerChances, TurnsExactlyAsEachDrawnValueSays) {
-    struct Case { const char* name; int heading, drawnBelow, turn, orElse, expectedTurns; };
+    struct Case {
+        const char* name;
+        int heading, drawnBelow, turn, orElse, expectedTurns;
+    };
     const Case cases[] = {
         {"right: down 2 in 3", Right, 3, Down, Up, 2000},
         {"left: up 3 in 4", Left, 4, Up, Left, 2250},
@@ -246,4 +256,4 @@ TEST(CrawlerChances, TurnsExactlyAsEachDrawnValueSays) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -10,20 +10,20 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(v >> 8));
 }
-}  // namespace
+}   // namespace
 
 std::vector<uint8_t> BitmapFixture::bytes() const {
     std::vector<uint8_t> out{uint8_t(magic[0]), uint8_t(magic[1])};
-    Put32(out, 0);                  // file size, ignored
-    Put32(out, 0);                  // reserved
+    Put32(out, 0);   // file size, ignored
+    Put32(out, 0);   // reserved
     Put32(out, 14 + infoSize + 4 * tableEntries);
     Put32(out, infoSize);
     Put32(out, uint32_t(width));
     Put32(out, uint32_t(height));
     Put16(out, 1);
     Put16(out, bitCount);
-    Put32(out, 0);                  // compression
-    Put32(out, 0);                  // image size
+    Put32(out, 0);   // compression
+    Put32(out, 0);   // image size
     Put32(out, 2835);
     Put32(out, 2835);
     Put32(out, coloursUsed);
@@ -42,5 +42,6 @@ std::vector<uint8_t> BitmapFixture::bytes() const {
 
 void BitmapFixture::write(const std::string& fileName) const {
     const std::vector<uint8_t> data = bytes();
-    std::ofstream(fileName, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    std::ofstream(fileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
 }

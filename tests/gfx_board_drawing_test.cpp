@@ -23,13 +23,15 @@ protected:
     SurfaceView Background() const { return displayDevice->view(backgroundSurface); }
     // Expects cell (col, row) to show sheet tile `column` (keyed over `under` when asked).
     void ExpectTile(int col, int row, int column, const char* what) {
-        ExpectArea(Background(), CellLeft(col), CellTop(row), CellSize, CellSize,
-                   [column](int i, int j) { return PictureFixture::SheetPixel(12 * column + i, j); }, what);
+        ExpectArea(
+            Background(), CellLeft(col), CellTop(row), CellSize, CellSize,
+            [column](int i, int j) { return PictureFixture::SheetPixel(12 * column + i, j); }, what);
     }
     void ExpectPicture(int col, int row, int picture, const char* what) {
-        ExpectArea(Background(), CellLeft(col), CellTop(row), CellSize, CellSize,
-                   [&](int i, int j) { return PictureFixture::LevelPixel(picture, 12 * (col - 1) + i, 12 * (row - 1) + j); },
-                   what);
+        ExpectArea(
+            Background(), CellLeft(col), CellTop(row), CellSize, CellSize,
+            [&](int i, int j) { return PictureFixture::LevelPixel(picture, 12 * (col - 1) + i, 12 * (row - 1) + j); },
+            what);
     }
     PictureFixture pictures;
 };
@@ -57,12 +59,13 @@ TEST_F(BoardDrawing, PaintsOnlyCellsWhoseCodeChanged) {
     DrawChangedCells();
     ExpectTile(5, 5, FilledTileColumn, "claimed");
     ExpectTile(6, 5, InteriorTileColumn, "interior");
-    ExpectArea(Background(), CellLeft(7), CellTop(5), CellSize, CellSize,
-               [](int i, int j) {
-                   const uint8_t trail = PictureFixture::SheetPixel(84 + i, j);
-                   return trail != 0 ? trail : PictureFixture::LevelPixel(2, 72 + i, 48 + j);
-               },
-               "trail over the picture the open cell showed");
+    ExpectArea(
+        Background(), CellLeft(7), CellTop(5), CellSize, CellSize,
+        [](int i, int j) {
+            const uint8_t trail = PictureFixture::SheetPixel(84 + i, j);
+            return trail != 0 ? trail : PictureFixture::LevelPixel(2, 72 + i, 48 + j);
+        },
+        "trail over the picture the open cell showed");
     ExpectPicture(8, 5, 2, "an unchanged open cell keeps the old picture");
 
     playfield.at(7, 5) = Empty;   // a hit erases the trail
@@ -76,12 +79,17 @@ TEST_F(BoardDrawing, PaintsOnlyCellsWhoseCodeChanged) {
 TEST_F(BoardDrawing, TrailOnAClearedSquareShowsIndexZeroThroughIt) {
     playfield.at(3, 3) = Trail;
     DrawChangedCells();
-    ExpectArea(Background(), CellLeft(3), CellTop(3), CellSize, CellSize,
-               [](int i, int j) { return PictureFixture::SheetPixel(84 + i, j); }, "trail on black");
+    ExpectArea(
+        Background(), CellLeft(3), CellTop(3), CellSize, CellSize,
+        [](int i, int j) { return PictureFixture::SheetPixel(84 + i, j); }, "trail on black");
 }
 
 TEST_F(BoardDrawing, TileSetsReplaceTheClaimedTiles) {
-    struct Case { int set; int interiorX; int filledX; };
+    struct Case {
+        int set;
+        int interiorX;
+        int filledX;
+    };
     const Case cases[] = {{1, 300, 312}, {5, 204, 216}, {0, 324, 336}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tile set " << c.set);
@@ -100,4 +108,4 @@ TEST_F(BoardDrawing, TileSetsReplaceTheClaimedTiles) {
     }
 }
 
-}  // namespace
+}   // namespace

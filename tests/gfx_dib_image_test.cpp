@@ -36,7 +36,11 @@ TEST(DibImage, ReadsBothMagicsAlikeWithRowsBottomUp) {
 
 TEST(DibImage, TakesTheColourCountFromColoursUsedWhateverTheBitCount) {
     ScratchDirectory play(false);
-    struct Case { uint32_t coloursUsed; uint16_t bitCount; uint32_t count; };
+    struct Case {
+        uint32_t coloursUsed;
+        uint16_t bitCount;
+        uint32_t count;
+    };
     const Case cases[] = {{16, 8, 16}, {16, 24, 16}, {0, 4, 16}, {0, 8, 256}, {0, 24, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "colours used " << c.coloursUsed << ", bits " << c.bitCount);
@@ -61,9 +65,19 @@ TEST(DibImage, RefusesFilesItWouldReadPastTheEndOf) {
         std::memcpy(&bytes[at], &value, 4);
         return bytes;
     };
-    struct Case { const char* what; std::vector<uint8_t> bytes; const char* fault; };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* fault;
+    };
     const Case cases[] = {
-        {"wrong magic", [&] { auto b = good; b[0] = 'X'; return b; }(), "wrong magic"},
+        {"wrong magic",
+         [&] {
+             auto b = good;
+             b[0] = 'X';
+             return b;
+         }(),
+         "wrong magic"},
         {"empty file", {}, "wrong magic"},
         {"cut inside the info header", std::vector<uint8_t>(good.begin(), good.begin() + 30), "too short"},
         {"header longer than the file", with32(14, 100000), "header"},
@@ -88,4 +102,4 @@ TEST(DibImage, RefusesFilesItWouldReadPastTheEndOf) {
     EXPECT_STREQ(missing.fault(), "cannot be opened (No such file or directory)");
 }
 
-}  // namespace
+}   // namespace

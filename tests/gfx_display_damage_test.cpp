@@ -20,9 +20,7 @@ struct FreeSurface {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
-Surface WindowSurface() {
-    return Surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 1024, 32, SDL_PIXELFORMAT_RGB888));
-}
+Surface WindowSurface() { return Surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 1024, 32, SDL_PIXELFORMAT_RGB888)); }
 
 long Pixels(const std::vector<SDL_Rect>& rects) {
     long pixels = 0;
@@ -150,7 +148,10 @@ TEST_F(DisplayDamage, AFrameComposedOnABackgroundCopiesAndSendsOnlyWhatChanged) 
     const SurfaceHandle background = display->createSurface(PageWidth, PageHeight);
     ASSERT_TRUE(display->loadImage(background, Point{0, 0}, image, Rect{0, 0, PageWidth, PageHeight}));
     std::mt19937 random(11);
-    struct Piece { Point at; Rect source; };
+    struct Piece {
+        Point at;
+        Rect source;
+    };
     std::vector<Piece> sprites;
     for (int frame = 0; frame < 200; ++frame) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);
@@ -182,7 +183,8 @@ TEST_F(DisplayDamage, AFrameComposedOnABackgroundCopiesAndSendsOnlyWhatChanged) 
         ASSERT_TRUE(display->flip());
         const SurfaceView shown = display->frontPage();
         for (int y = 0; y < PageHeight; ++y)
-            ASSERT_EQ(std::memcmp(&shown.pixels[y * shown.pitch], &expected[y * PageWidth], PageWidth), 0) << "row " << y;
+            ASSERT_EQ(std::memcmp(&shown.pixels[y * shown.pitch], &expected[y * PageWidth], PageWidth), 0)
+                << "row " << y;
         ASSERT_EQ(window.framesThatDiffer, 0);
         if (frame > 152) {
             EXPECT_EQ(window.lastToldPixels, 0) << "a paused frame sends nothing";
@@ -192,4 +194,4 @@ TEST_F(DisplayDamage, AFrameComposedOnABackgroundCopiesAndSendsOnlyWhatChanged) 
     EXPECT_LE(window.toldPixels, window.comparedPixels);
 }
 
-}  // namespace
+}   // namespace

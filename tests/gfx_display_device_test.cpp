@@ -3,9 +3,9 @@
 // palettes and the rule that restores lost surfaces.
 #include <gtest/gtest.h>
 
+#include "doubles/headless_window.h"
 #include "gfx/dib_image.h"
 #include "gfx/display_device.h"
-#include "doubles/headless_window.h"
 #include "tests/gfx_bitmap_fixture.h"
 
 namespace {
@@ -82,7 +82,11 @@ TEST_F(Display, CopiesThatLeaveEitherSurfaceDrawNothing) {
     DisplayDevice display;
     const SurfaceHandle sprite = MakeSprite(display);
     const SurfaceHandle target = display.createSurface(10, 10);
-    struct Case { const char* what; Point at; Rect from; };
+    struct Case {
+        const char* what;
+        Point at;
+        Rect from;
+    };
     const Case cases[] = {
         {"source past the right edge", {0, 0}, {2, 0, 5, 3}},
         {"source past the bottom", {0, 0}, {0, 1, 4, 4}},
@@ -126,7 +130,9 @@ TEST_F(Display, KeyedCopiesLeaveTheTargetUnderIndexZero) {
     ASSERT_TRUE(display.setColourKey(sprite, 0, 0));
     EXPECT_TRUE(display.colourKeyed(sprite));
     check("keyed copy", target, true, keyedCopy);
-    check("opaque copy of a keyed source", target, false, [&] { return display.blitOpaque(Point{1, 2}, sprite, whole, target); });
+    check("opaque copy of a keyed source", target, false, [&] {
+        return display.blitOpaque(Point{1, 2}, sprite, whole, target);
+    });
     check("to the back page", 0, true, [&] { return display.blitToBack(Point{1, 2}, sprite, whole); });
 }
 
@@ -238,4 +244,4 @@ TEST(DisplayWithoutWindow, IsNotReadyAndRefusesEverything) {
     EXPECT_FALSE(display.flip());
 }
 
-}  // namespace
+}   // namespace

@@ -29,8 +29,9 @@ TEST(GameScreen, ALevelStartsWithFrameTilesAndItsPictureInTheOpenCells) {
             for (int j = 0; j < CellSize; ++j)
                 for (int i = 0; i < CellSize; ++i) {
                     const int px = CellSize * (col - 1) + i, py = CellSize * (row - 1) + j;
-                    const uint8_t expected = frame ? sheet.at(CellSize * FilledTileColumn + i, j)
-                                                   : picture.pixels()[(picture.height() - 1 - py) * picture.width() + px];
+                    const uint8_t expected = frame
+                                                 ? sheet.at(CellSize * FilledTileColumn + i, j)
+                                                 : picture.pixels()[(picture.height() - 1 - py) * picture.width() + px];
                     ASSERT_EQ(board.at(CellLeft(col) + i, CellTop(row) + j), expected) << "cell " << col << ", " << row;
                 }
         }
@@ -43,7 +44,10 @@ TEST(GameScreen, ALevelStartsWithFrameTilesAndItsPictureInTheOpenCells) {
 }
 
 TEST(GameScreen, TheArrowLaysItsTrailPixelByPixel) {
-    struct Case { int dx, dy; int stepFrame; };
+    struct Case {
+        int dx, dy;
+        int stepFrame;
+    };
     const Case cases[] = {{1, 0, 1}, {1, 0, 5}, {-1, 0, 3}, {0, 1, 2}, {0, -1, 4}};
     GameHarness game;
     game.startCampaign();
@@ -63,13 +67,15 @@ TEST(GameScreen, TheArrowLaysItsTrailPixelByPixel) {
         game.runFrames(1);
         const SurfaceView shown = displayDevice->frontPage();
         // The uncovered part of the cell the arrow left: the trail sprite's pixels on that side.
-        const int left = CellLeft(20) + (c.dx < 0 ? CellSize - s : 0), top = CellTop(12) + (c.dy < 0 ? CellSize - s : 0);
+        const int left = CellLeft(20) + (c.dx < 0 ? CellSize - s : 0),
+                  top = CellTop(12) + (c.dy < 0 ? CellSize - s : 0);
         const int width = c.dx != 0 ? s : CellSize, height = c.dy != 0 ? s : CellSize;
         const int sheetX = 84 + (c.dx < 0 ? CellSize - s : 0), sheetY = c.dy < 0 ? CellSize - s : 0;
         for (int j = 0; j < height; ++j)
             for (int i = 0; i < width; ++i) {
                 const uint8_t trail = sheet.at(sheetX + i, sheetY + j);
-                ASSERT_EQ(shown.at(left + i, top + j), trail != 0 ? trail : board.at(left + i, top + j)) << i << "," << j;
+                ASSERT_EQ(shown.at(left + i, top + j), trail != 0 ? trail : board.at(left + i, top + j))
+                    << i << "," << j;
             }
         // Beyond it the cell still shows the board.
         const int beyondX = c.dx > 0 ? left - 1 : c.dx < 0 ? left + width : left + 5;
@@ -78,4 +84,4 @@ TEST(GameScreen, TheArrowLaysItsTrailPixelByPixel) {
     }
 }
 
-}  // namespace
+}   // namespace

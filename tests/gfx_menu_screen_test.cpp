@@ -9,9 +9,9 @@
 #include "playfield/playfield.h"
 #include "screens/game_screen.h"
 #include "screens/menu_screen.h"
+#include "screens/message_boards.h"
 #include "screens/picture_assets.h"
 #include "tests/gfx_picture_fixture.h"
-#include "screens/message_boards.h"
 
 namespace {
 
@@ -40,7 +40,10 @@ TEST_F(MenuScreen, StartsWithBallsOnScreenAndTheMenuPalette) {
 }
 
 TEST_F(MenuScreen, TheLogoSwingsOnItsArc) {
-    struct Case { int tick; Point at; };
+    struct Case {
+        int tick;
+        Point at;
+    };
     const Case cases[] = {{0, {153, 80}}, {50, {232, 59}}, {100, {152, 79}}, {150, {73, 58}}, {200, {153, 80}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tick " << c.tick);
@@ -53,20 +56,28 @@ TEST_F(MenuScreen, TheLogoSwingsOnItsArc) {
     MenuFrame();
     ASSERT_EQ(menuTick, 50);
     const SurfaceView shown = displayDevice->frontPage();
-    ExpectArea(shown, 232, 59, 335, 75, [](int i, int j) { return PictureFixture::MenuPixel(i, j); }, "logo");
-    ExpectArea(shown, 200, 200, 295, 168, [](int i, int j) { return PictureFixture::MenuPixel(i, 140 + j); }, "panel");
-    EXPECT_EQ(pictures.window.lastPage()[300 * PageWidth + 210], PictureFixture::MenuPixel(10, 240)) << "the frame was shown";
+    ExpectArea(
+        shown, 232, 59, 335, 75, [](int i, int j) { return PictureFixture::MenuPixel(i, j); }, "logo");
+    ExpectArea(
+        shown, 200, 200, 295, 168, [](int i, int j) { return PictureFixture::MenuPixel(i, 140 + j); }, "panel");
+    EXPECT_EQ(pictures.window.lastPage()[300 * PageWidth + 210], PictureFixture::MenuPixel(10, 240))
+        << "the frame was shown";
     menuTick = 200;
     MenuFrame();
     EXPECT_EQ(menuTick, 0);
 }
 
 TEST_F(MenuScreen, BallsAreCutAtTheTopAndBottomOfTheScreen) {
-    struct Case { int y; int kind; int firstRow, rows; Point at; };
+    struct Case {
+        int y;
+        int kind;
+        int firstRow, rows;
+        Point at;
+    };
     const Case cases[] = {
         {-58, 2, 58, 2, {100, 0}},   // a new ball of speed 1, moved once
         {478, 0, 0, 2, {100, 478}},
-        {421, 6, 0, 59, {100, 421}},  // the seventh picture is drawn too
+        {421, 6, 0, 59, {100, 421}},   // the seventh picture is drawn too
         {200, 3, 0, 60, {100, 200}},
     };
     for (const Case& c : cases) {
@@ -74,8 +85,9 @@ TEST_F(MenuScreen, BallsAreCutAtTheTopAndBottomOfTheScreen) {
         displayDevice->clearSurface(0);
         menuBalls[0] = MenuBall{100, c.y, 1, c.kind};
         DrawMenuBall(0);
-        ExpectArea(Page(), c.at.x, c.at.y, 60, c.rows,
-                   [&](int i, int j) { return PictureFixture::MenuPixel(60 * c.kind + i, 80 + c.firstRow + j); }, "ball");
+        ExpectArea(
+            Page(), c.at.x, c.at.y, 60, c.rows,
+            [&](int i, int j) { return PictureFixture::MenuPixel(60 * c.kind + i, 80 + c.firstRow + j); }, "ball");
         const int below = c.at.y + c.rows;
         if (below < PageHeight) {
             EXPECT_EQ(Page().at(101, below), 0);
@@ -111,8 +123,9 @@ protected:
     }
     // Expects the sheet piece `source` keyed onto the cleared page at `at`.
     void ExpectPiece(Rect source, Point at, const char* what) {
-        ExpectArea(displayDevice->view(0), at.x, at.y, source.right - source.left, source.bottom - source.top,
-                   [source](int i, int j) { return PictureFixture::SheetPixel(source.left + i, source.top + j); }, what);
+        ExpectArea(
+            displayDevice->view(0), at.x, at.y, source.right - source.left, source.bottom - source.top,
+            [source](int i, int j) { return PictureFixture::SheetPixel(source.left + i, source.top + j); }, what);
     }
     int PixelsDrawn() const {
         int count = 0;
@@ -126,7 +139,11 @@ protected:
 
 TEST_F(MessageBoards, TheLevelNumberStandsBehindItsLabel) {
     constexpr int BigDigitLeft[10] = {0, 31, 60, 90, 125, 158, 194, 224, 261, 292};
-    struct Case { int level; int labelX; const char* digits; };
+    struct Case {
+        int level;
+        int labelX;
+        const char* digits;
+    };
     const Case cases[] = {{9, 260, "9"}, {10, 240, "10"}, {47, 240, "47"}, {123, 225, "123"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
@@ -146,12 +163,20 @@ TEST_F(MessageBoards, TheLevelNumberStandsBehindItsLabel) {
 }
 
 TEST_F(MessageBoards, EachCodeDrawsItsPiecesAndOthersNothing) {
-    struct Piece { Rect source; Point at; };
-    struct Case { int code; std::vector<Piece> pieces; };
+    struct Piece {
+        Rect source;
+        Point at;
+    };
+    struct Case {
+        int code;
+        std::vector<Piece> pieces;
+    };
     const Piece training = {{196, 129, 319, 166}, {0, 0}}, ornament = {{297, 117, 308, 126}, {0, 0}};
     const auto at = [](Piece piece, Point where) { return Piece{piece.source, where}; };
     const Case cases[] = {
-        {0, {}}, {8, {}}, {-1, {}},
+        {0, {}},
+        {8, {}},
+        {-1, {}},
         {LevelCompleteBoard, {{{0, 94, 285, 131}, {180, 200}}, at(ornament, {351, 237})}},
         {ExitQuestionBoard, {{{0, 167, 342, 210}, {160, 200}}}},
         {PauseBoard, {{{0, 132, 100, 168}, {200, 200}}, {{109, 58, 231, 94}, {305, 200}}}},
@@ -160,7 +185,9 @@ TEST_F(MessageBoards, EachCodeDrawsItsPiecesAndOthersNothing) {
         {TrainingOverBoard,
          {at(training, {197, 200}), {{320, 128, 341, 165}, {320, 208}}, {{103, 132, 196, 168}, {349, 200}}}},
         {TrainingCompleteBoard,
-         {at(training, {150, 200}), {{320, 128, 341, 165}, {273, 208}}, {{97, 94, 285, 131}, {303, 200}},
+         {at(training, {150, 200}),
+          {{320, 128, 341, 165}, {273, 208}},
+          {{97, 94, 285, 131}, {303, 200}},
           at(ornament, {377, 237})}},
     };
     for (const Case& c : cases) {
@@ -179,4 +206,4 @@ TEST_F(MessageBoards, EachCodeDrawsItsPiecesAndOthersNothing) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -24,7 +24,11 @@ TEST(PictureAssets, StartsWithTheGamePaletteAndTheSystemPaletteStored) {
 }
 
 TEST(PictureAssets, ADamagedPictureFileStopsTheStartWithOneLineNamingIt) {
-    struct Case { const char* file; const char* damage; const char* says; };
+    struct Case {
+        const char* file;
+        const char* damage;
+        const char* says;
+    };
     const Case cases[] = {
         {"zorvex.p20", "missing", "cannot be opened (No such file or directory)"},
         {"zorvex.p02", "wrong magic", "wrong magic"},
@@ -46,7 +50,8 @@ TEST(PictureAssets, ADamagedPictureFileStopsTheStartWithOneLineNamingIt) {
             narrow.write(c.file);
         } else {
             std::filesystem::resize_file(c.file, damage == "cut short" ? 2000 : std::filesystem::file_size(c.file));
-            if (damage == "wrong magic") std::fstream(c.file, std::ios::in | std::ios::out | std::ios::binary).write("XX", 2);
+            if (damage == "wrong magic")
+                std::fstream(c.file, std::ios::in | std::ios::out | std::ios::binary).write("XX", 2);
         }
         testing::internal::CaptureStderr();
         EXPECT_FALSE(StartDisplay());
@@ -77,4 +82,4 @@ TEST(PictureAssetsDeathTest, ALevelPictureDamagedDuringTheRunEndsTheProgram) {
     EXPECT_EXIT(LoadLevelPicture(1), testing::ExitedWithCode(1), "zorvex: picture file zorvex.p15 .*not fit");
 }
 
-}  // namespace
+}   // namespace

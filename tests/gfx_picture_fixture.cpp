@@ -9,10 +9,8 @@
 #include "tests/gfx_bitmap_fixture.h"
 
 namespace {
-uint8_t Patterned(int x, int y, int seed) {
-    return (x + y) % 5 == 0 ? 0 : uint8_t(1 + (x * 3 + y * 7 + seed) % 250);
-}
-}  // namespace
+uint8_t Patterned(int x, int y, int seed) { return (x + y) % 5 == 0 ? 0 : uint8_t(1 + (x * 3 + y * 7 + seed) % 250); }
+}   // namespace
 
 uint8_t PictureFixture::MenuPixel(int x, int y) { return Patterned(x, y, 11); }
 uint8_t PictureFixture::SheetPixel(int x, int y) { return Patterned(x, y, 0); }

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "gfx/display_device.h"
 #include "doubles/headless_window.h"
+#include "gfx/display_device.h"
 #include "tests/scratch_directory.h"
 
 // Hand-made picture files in a scratch play directory and a started display on a

@@ -24,9 +24,10 @@ protected:
     void ExpectDigits(int x, const std::string& digits) {
         for (std::size_t i = 0; i < digits.size(); ++i) {
             const int left = SmallDigitLeft[digits[i] - '0'];
-            ExpectArea(displayDevice->view(backgroundSurface), x + 18 * int(i), StatusLineY, 18, 22,
-                       [left](int a, int b) { return PictureFixture::SheetPixel(left + a, 213 + b); },
-                       ("digit " + std::to_string(i) + " of " + digits).c_str());
+            ExpectArea(
+                displayDevice->view(backgroundSurface), x + 18 * int(i), StatusLineY, 18, 22,
+                [left](int a, int b) { return PictureFixture::SheetPixel(left + a, 213 + b); },
+                ("digit " + std::to_string(i) + " of " + digits).c_str());
         }
         // Nothing beyond the last digit.
         EXPECT_EQ(displayDevice->view(backgroundSurface).at(x + 18 * int(digits.size()), StatusLineY + 5), 0);
@@ -40,15 +41,21 @@ protected:
         gameState.lifeMeter = lifeMeter;
     }
     void ExpectLabel(int x, Rect label) {
-        ExpectArea(displayDevice->view(backgroundSurface), x, StatusLineY, label.right - label.left,
-                   label.bottom - label.top,
-                   [label](int a, int b) { return PictureFixture::SheetPixel(label.left + a, label.top + b); }, "label");
+        ExpectArea(
+            displayDevice->view(backgroundSurface), x, StatusLineY, label.right - label.left, label.bottom - label.top,
+            [label](int a, int b) { return PictureFixture::SheetPixel(label.left + a, label.top + b); }, "label");
     }
     PictureFixture pictures;
 };
 
 TEST_F(StatusLine, ShowsScoreLifeAndLevelPaddedWithZeros) {
-    struct Case { int level; int score; unsigned life; const char* scoreDigits; const char* lifeDigits; };
+    struct Case {
+        int level;
+        int score;
+        unsigned life;
+        const char* scoreDigits;
+        const char* lifeDigits;
+    };
     const Case cases[] = {
         {3, 0, 5, "0000000", "05"},
         {3, 12345, 50, "0012345", "50"},
@@ -86,4 +93,4 @@ TEST_F(StatusLine, LevelsOfThreeDigitsStayCentredOnTheField) {
     ExpectDigits(545, "123");
 }
 
-}  // namespace
+}   // namespace

@@ -41,9 +41,7 @@ struct Snapshot {
 constexpr int DirectionKeys[4] = {VkRight, VkDown, VkLeft, VkUp};   // by Heading
 
 // The direction key of Heading `key` held alone, or none for -1.
-Steering SteeringOf(int key) {
-    return Steering{.right = key == 0, .down = key == 1, .left = key == 2, .up = key == 3};
-}
+Steering SteeringOf(int key) { return Steering{.right = key == 0, .down = key == 1, .left = key == 2, .up = key == 3}; }
 constexpr int StepCol[4] = {1, 0, -1, 0}, StepRow[4] = {0, 1, 0, -1};
 
 bool Claimed(int col, int row) {
@@ -129,7 +127,7 @@ std::vector<int> KeysOf(const Plan& plan) {
     return keys;
 }
 
-}  // namespace
+}   // namespace
 
 void PlanKeys::start(const Plan& plan) {
     keys_ = KeysOf(plan);

@@ -65,12 +65,21 @@ TEST_F(MidiStreamTest, EventsLandOnTheSampleTheirTicksAndTempoGive) {
         std::vector<uint64_t> noteOnFrames, noteOffFrames;
     };
     const Case cases[] = {
-        {"half a second per quarter until a tempo event", 96,
-         {{96, NoteOn(0, 60, 1)}, {48, NoteOff(0, 60)}}, {22050}, {33075}},
-        {"tempo changes between notes", 480,
-         {{0, Tempo(250000)}, {480, NoteOn(0, 60, 1)}, {0, Tempo(1000000)}, {240, NoteOff(0, 60)}}, {11025}, {33075}},
-        {"fractions of a frame carry over", 1000,
-         {{7, NoteOn(0, 60, 1)}, {13, NoteOn(0, 60, 1)}, {0, NoteOff(0, 60)}}, {154, 441}, {441}},
+        {"half a second per quarter until a tempo event",
+         96,
+         {{96, NoteOn(0, 60, 1)}, {48, NoteOff(0, 60)}},
+         {22050},
+         {33075}},
+        {"tempo changes between notes",
+         480,
+         {{0, Tempo(250000)}, {480, NoteOn(0, 60, 1)}, {0, Tempo(1000000)}, {240, NoteOff(0, 60)}},
+         {11025},
+         {33075}},
+        {"fractions of a frame carry over",
+         1000,
+         {{7, NoteOn(0, 60, 1)}, {13, NoteOn(0, 60, 1)}, {0, NoteOff(0, 60)}},
+         {154, 441},
+         {441}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,11 +99,11 @@ TEST_F(MidiStreamTest, EventsLandOnTheSampleTheirTicksAndTempoGive) {
 
 TEST_F(MidiStreamTest, NothingPlaysBeforeRestartAndTheSynthesiserGetsOnlyShortMessages) {
     MidiBuffer* buffer = Buffer({{0, NoteOn(2, 70, 80)},
-                       {0, MidiEventLong | MidiEventWord(MidiEventShortMessage, 4), {0x90, 1, 1, 0}},
-                       {0, MidiEventLong | MidiEventWord(9, 6), {1, 2, 3, 4, 5, 6}},
-                       {0, MidiEventWord(MidiEventNop, 0x123456)},
-                       {0, MidiEventWord(17, 0x90)},
-                       {0, NoteOff(2, 70)}});
+                                 {0, MidiEventLong | MidiEventWord(MidiEventShortMessage, 4), {0x90, 1, 1, 0}},
+                                 {0, MidiEventLong | MidiEventWord(9, 6), {1, 2, 3, 4, 5, 6}},
+                                 {0, MidiEventWord(MidiEventNop, 0x123456)},
+                                 {0, MidiEventWord(17, 0x90)},
+                                 {0, NoteOff(2, 70)}});
     buffer->bytesRecorded -= 4;   // the last event is cut short and never read
     ASSERT_TRUE(openStream->queue(buffer));
     EXPECT_FALSE(openStream->queue(buffer)) << "a buffer is queued once";
@@ -113,9 +122,8 @@ TEST_F(MidiStreamTest, ASynthesiserNotReadyHoldsTheSongAtItsStartAndIsToldItsPro
     const uint32_t bank = MidiEventWord(MidiEventShortMessage, 0xB3 | 0 << 8 | 1 << 16);
     const uint32_t volume = MidiEventWord(MidiEventShortMessage, 0xB3 | 7 << 8 | 100 << 16);
     ASSERT_TRUE(openStream->queue(Buffer({{0, bank}, {0, volume}, {0, program}, {10, NoteOn(3, 60, 90)}})));
-    ASSERT_TRUE(openStream->queue(
-        Buffer({{0, MidiEventLong | MidiEventWord(MidiEventShortMessage, 4), {0xC0, 5, 0, 0}},
-                {5, MidiEventWord(MidiEventShortMessage, 0xC9 | 7 << 8)}})));
+    ASSERT_TRUE(openStream->queue(Buffer({{0, MidiEventLong | MidiEventWord(MidiEventShortMessage, 4), {0xC0, 5, 0, 0}},
+                                          {5, MidiEventWord(MidiEventShortMessage, 0xC9 | 7 << 8)}})));
     log->ready = false;
     ASSERT_TRUE(openStream->restart());
     EXPECT_EQ(log->prepared, (std::vector<uint32_t>{bank & 0xFFFFFF, program & 0xFFFFFF, 0xC9 | 7 << 8}))
@@ -197,10 +205,11 @@ TEST_F(MidiStreamTest, NotesWithNoTimeBetweenThemAreSentAtABoundedRate) {
         ASSERT_TRUE(openStream->restart());
         for (int render = 1; render <= 3; ++render) {
             output.capture(OutputBufferFrames);
-            EXPECT_EQ(log->heard.size(), size_t(render * MaxEventsPerRender) - c.tempoEvents) << "after render " << render;
+            EXPECT_EQ(log->heard.size(), size_t(render * MaxEventsPerRender) - c.tempoEvents)
+                << "after render " << render;
             EXPECT_EQ(log->frames, uint64_t(render * OutputBufferFrames));
         }
     }
 }
 
-}  // namespace
+}   // namespace

@@ -41,7 +41,10 @@ double Decibels(double ratio) { return 20 * std::log10(ratio); }
 TEST(Resample, EffectsReachTheOutputRateWithoutImagesAboveTheirHalfRate) {
     // A tone at f sampled at rate r, brought to 44,100 Hz, has its first image at r - f.
     // 22,050 Hz is doubled by the half-band filter, other rates take the general one.
-    struct Case { unsigned rate; double frequency, maxImageDb; };
+    struct Case {
+        unsigned rate;
+        double frequency, maxImageDb;
+    };
     const Case cases[] = {{22050, 200, -80},  {22050, 1000, -80}, {22050, 4000, -80}, {22050, 7000, -80},
                           {22050, 8500, -60}, {16000, 1000, -80}, {16000, 5000, -80}};
     for (const Case& c : cases) {
@@ -68,10 +71,13 @@ TEST(Resample, DoublingKeepsEveryInputSampleAndHoldsTheEnds) {
 }
 
 TEST(Resample, KeepsASteadyLevelAndTheLengthAtAnyRate) {
-    struct Case { unsigned rate; size_t count, expected; };
+    struct Case {
+        unsigned rate;
+        size_t count, expected;
+    };
     // The last two are rates only a damaged file states.
     const Case cases[] = {{22050, 2205, 4410}, {11025, 100, 400}, {44100, 7, 7}, {48000, 4800, 4410},
-                          {8000, 1, 5},       {22050, 0, 0},     {1, 2, 88200}, {4000000000u, 200000, 2}};
+                          {8000, 1, 5},        {22050, 0, 0},     {1, 2, 88200}, {4000000000u, 200000, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.count << " samples");
         const std::vector<float> out = Resample(std::vector<float>(c.count, -1234.0f), c.rate, OutputRate);
@@ -153,4 +159,4 @@ TEST(Mixer, SumsThePlayingVoicesPannedAndForgetsAReleasedOne) {
     EXPECT_EQ(out[1], 0);
 }
 
-}  // namespace
+}   // namespace

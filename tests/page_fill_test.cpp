@@ -12,27 +12,38 @@
 namespace {
 
 TEST(PagePicture, WholeWhereAWholeScaleFillsEnoughOfTheScreenElseTheLargestEighthsThatFit) {
-    struct Case { int requested, width, height; PagePicture picture; };
+    struct Case {
+        int requested, width, height;
+        PagePicture picture;
+    };
     const Case cases[] = {
-        {0, 1366, 768, {12, 203, 24, 960, 720}},       {0, 1280, 800, {13, 120, 10, 1040, 780}},
-        {0, 1600, 900, {15, 200, 0, 1200, 900}},       {0, 1024, 768, {12, 32, 24, 960, 720}},
-        {0, 1440, 900, {15, 120, 0, 1200, 900}},       {0, 1024, 640, {10, 112, 20, 800, 600}},
+        {0, 1366, 768, {12, 203, 24, 960, 720}},
+        {0, 1280, 800, {13, 120, 10, 1040, 780}},
+        {0, 1600, 900, {15, 200, 0, 1200, 900}},
+        {0, 1024, 768, {12, 32, 24, 960, 720}},
+        {0, 1440, 900, {15, 120, 0, 1200, 900}},
+        {0, 1024, 640, {10, 112, 20, 800, 600}},
         // A whole scale reaching 80% of the height stays: 960 of 1080, 1920 of 2160, 480 of 600.
         {0, 800, 600, {8, 80, 60, 640, 480}},
-        {0, 1920, 1080, {16, 320, 60, 1280, 960}},     {0, 1280, 1024, {16, 0, 32, 1280, 960}},
-        {0, 3840, 2160, {32, 640, 120, 2560, 1920}},   {0, 640, 480, {8, 0, 0, 640, 480}},
-        {0, 1600, 1199, {16, 160, 119, 1280, 960}},    {0, 1600, 1201, {20, 0, 0, 1600, 1200}},
+        {0, 1920, 1080, {16, 320, 60, 1280, 960}},
+        {0, 1280, 1024, {16, 0, 32, 1280, 960}},
+        {0, 3840, 2160, {32, 640, 120, 2560, 1920}},
+        {0, 640, 480, {8, 0, 0, 640, 480}},
+        {0, 1600, 1199, {16, 160, 119, 1280, 960}},
+        {0, 1600, 1201, {20, 0, 0, 1600, 1200}},
         // Asked for, fill takes no whole scale's part, and a whole scale no fill's.
-        {FillScale, 1920, 1080, {18, 240, 0, 1440, 1080}}, {FillScale, 1280, 960, {16, 0, 0, 1280, 960}},
-        {FillScale, 600, 400, {8, -20, -40, 640, 480}},    {1, 1366, 768, {8, 363, 144, 640, 480}},
+        {FillScale, 1920, 1080, {18, 240, 0, 1440, 1080}},
+        {FillScale, 1280, 960, {16, 0, 0, 1280, 960}},
+        {FillScale, 600, 400, {8, -20, -40, 640, 480}},
+        {1, 1366, 768, {8, 363, 144, 640, 480}},
         {3, 1600, 900, {8, 480, 210, 640, 480}},
     };
     for (const Case& c : cases) {
         const PagePicture p = PictureFor(c.requested, c.width, c.height);
         EXPECT_TRUE(p.eighths == c.picture.eighths && p.left == c.picture.left && p.top == c.picture.top &&
                     p.width == c.picture.width && p.height == c.picture.height)
-            << "asked " << c.requested << " on " << c.width << " x " << c.height << ": " << p.width << " x "
-            << p.height << " at " << p.left << "," << p.top << " (" << p.eighths << " eighths)";
+            << "asked " << c.requested << " on " << c.width << " x " << c.height << ": " << p.width << " x " << p.height
+            << " at " << p.left << "," << p.top << " (" << p.eighths << " eighths)";
     }
 }
 
@@ -47,8 +58,7 @@ uint32_t ReferencePixel(const std::vector<uint32_t>& converted, int eighths, int
     for (int large = y * length / eighths; large * eighths < (y + 1) * length; ++large) {
         const int rows = std::min((large + 1) * eighths, (y + 1) * length) - std::max(large * eighths, y * length);
         for (int wide = x * length / eighths; wide * eighths < (x + 1) * length; ++wide) {
-            const int columns =
-                std::min((wide + 1) * eighths, (x + 1) * length) - std::max(wide * eighths, x * length);
+            const int columns = std::min((wide + 1) * eighths, (x + 1) * length) - std::max(wide * eighths, x * length);
             const uint32_t pixel = converted[(large / whole) * PageWidth + wide / whole];
             for (int b = 0; b < 4; ++b) sums[b] += uint64_t(rows) * columns * (pixel >> (8 * b) & 0xFF);
         }
@@ -68,11 +78,14 @@ std::vector<uint32_t> RandomPixels(unsigned seed) {
 
 TEST(PageFillFilter, GivesTheAverageOfThePageScaledUpByTheNextWholeScale) {
     const std::vector<uint32_t> converted = RandomPixels(26);
-    struct Case { int eighths; PageArea area; };
+    struct Case {
+        int eighths;
+        PageArea area;
+    };
     const Case cases[] = {
-        {12, {0, 0, 40, 30}},  {12, {911, 689, 49, 31}},   // the corners: 960 x 720
-        {13, {517, 301, 37, 23}}, {15, {1150, 850, 50, 50}}, {9, {0, 500, 29, 40}},
-        {20, {1570, 1170, 30, 30}},  // 2.5x, from 3x
+        {12, {0, 0, 40, 30}},     {12, {911, 689, 49, 31}},   // the corners: 960 x 720
+        {13, {517, 301, 37, 23}}, {15, {1150, 850, 50, 50}},
+        {9, {0, 500, 29, 40}},    {20, {1570, 1170, 30, 30}},   // 2.5x, from 3x
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.eighths << " eighths, from " << c.area.x << "," << c.area.y);
@@ -112,8 +125,8 @@ std::string FirstDifference(const SDL_Surface* surface, const std::vector<uint8_
         for (int x = 0; x < surface->w; ++x) {
             const bool onPicture = x >= 203 && x < 203 + 960 && y >= 24 && y < 24 + 720;
             const uint32_t expected = onPicture ? ReferencePixel(converted, 12, x - 203, y - 24) : 0;
-            const uint32_t shown =
-                *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4);
+            const uint32_t shown = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                      y * surface->pitch + x * 4);
             if (shown != expected) return "pixel " + std::to_string(x) + "," + std::to_string(y);
         }
     return "";
@@ -151,4 +164,4 @@ TEST(SurfacePresenter, FillsTheScreenWithTheFilteredPageAndRedrawsAroundWhatChan
     }
 }
 
-}  // namespace
+}   // namespace

@@ -27,8 +27,14 @@ std::vector<uint8_t> PatternPage() {
 }
 
 TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
-    struct Point { int x, y; };
-    struct Case { const char* what; std::vector<Point> changed; std::vector<PageArea> expected; };
+    struct Point {
+        int x, y;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Point> changed;
+        std::vector<PageArea> expected;
+    };
     const Case cases[] = {
         {"nothing", {}, {}},
         {"one pixel", {{0, 0}}, {{0, 0, 64, 1}}},
@@ -51,7 +57,9 @@ TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
 }
 
 TEST(PageChanges, WithinWhatWasDrawnFindsWhatAWholeComparisonFindsThereAndLooksNowhereElse) {
-    struct Point { int x, y; };
+    struct Point {
+        int x, y;
+    };
     struct Case {
         const char* what;
         std::vector<PageArea> within;
@@ -82,11 +90,20 @@ TEST(PageChanges, WithinWhatWasDrawnFindsWhatAWholeComparisonFindsThereAndLooksN
 
 TEST(ConvertArea, RepeatsEachPixelByTheScaleAndWritesNothingBesideTheArea) {
     // `misalign` moves the output off a 16-byte boundary, away from the stores that bypass the caches.
-    struct Case { int scale; PageArea area; int misalign; };
+    struct Case {
+        int scale;
+        PageArea area;
+        int misalign;
+    };
     const Case cases[] = {
-        {1, {0, 0, PageWidth, PageHeight}, 0}, {1, {3, 5, 7, 2}, 1}, {2, {64, 100, 130, 3}, 0},
-        {2, {1, 1, 5, 2}, 3},                  {3, {10, 470, 9, 10}, 0}, {4, {636, 0, 4, 4}, 2},
-        {5, {2, 3, 6, 2}, 0},                  {7, {630, 477, 10, 3}, 1},
+        {1, {0, 0, PageWidth, PageHeight}, 0},
+        {1, {3, 5, 7, 2}, 1},
+        {2, {64, 100, 130, 3}, 0},
+        {2, {1, 1, 5, 2}, 3},
+        {3, {10, 470, 9, 10}, 0},
+        {4, {636, 0, 4, 4}, 2},
+        {5, {2, 3, 6, 2}, 0},
+        {7, {630, 477, 10, 3}, 1},
     };
     const std::vector<uint8_t> page = PatternPage();
     uint32_t lookup[256];
@@ -114,4 +131,4 @@ TEST(ConvertArea, RepeatsEachPixelByTheScaleAndWritesNothingBesideTheArea) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -33,8 +33,8 @@ std::vector<Rgb> PatternPalette(int seed) {
 }
 
 Rgb PixelOf(const SDL_Surface* surface, int x, int y) {
-    const uint8_t* at = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch +
-                        x * surface->format->BytesPerPixel;
+    const uint8_t* at =
+        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
     uint32_t value = 0;
     if (surface->format->BytesPerPixel == 4)
         value = *reinterpret_cast<const uint32_t*>(at);
@@ -74,12 +74,15 @@ std::string FirstDifference(const SDL_Surface* surface, const std::vector<uint8_
 }
 
 TEST(SurfacePresenter, ShowsThePageScaledByAWholeFactorAndCentredOnBlack) {
-    struct Case { int width, height; uint32_t format; };
+    struct Case {
+        int width, height;
+        uint32_t format;
+    };
     const Case cases[] = {
-        {640, 480, SDL_PIXELFORMAT_RGB888},      {1280, 1024, SDL_PIXELFORMAT_RGB888},
-        {1920, 1080, SDL_PIXELFORMAT_ARGB8888},  {1930, 1450, SDL_PIXELFORMAT_ABGR8888},   // rows off 16 bytes
-        {2600, 1940, SDL_PIXELFORMAT_RGB888},    {3200, 2400, SDL_PIXELFORMAT_RGB888},     // 4x, 5x
-        {800, 600, SDL_PIXELFORMAT_RGB565},      {600, 400, SDL_PIXELFORMAT_RGB888},       // not direct: staged
+        {640, 480, SDL_PIXELFORMAT_RGB888},     {1280, 1024, SDL_PIXELFORMAT_RGB888},
+        {1920, 1080, SDL_PIXELFORMAT_ARGB8888}, {1930, 1450, SDL_PIXELFORMAT_ABGR8888},   // rows off 16 bytes
+        {2600, 1940, SDL_PIXELFORMAT_RGB888},   {3200, 2400, SDL_PIXELFORMAT_RGB888},     // 4x, 5x
+        {800, 600, SDL_PIXELFORMAT_RGB565},     {600, 400, SDL_PIXELFORMAT_RGB888},       // not direct: staged
     };
     const std::vector<uint8_t> page = PatternPage();
     const std::vector<Rgb> palette = PatternPalette(0);
@@ -108,7 +111,9 @@ TEST(SurfacePresenter, DrawsWhatChangedAndSendsOnlyThat) {
     std::vector<SDL_Rect> drawn;
     presenter.draw(surface.get(), page.data(), palette.data(), drawn);
 
-    struct Change { int x, y, width, height; };
+    struct Change {
+        int x, y, width, height;
+    };
     const Change frames[][3] = {
         {{0, 0, 1, 1}, {639, 479, 1, 1}, {300, 200, 12, 12}},
         {{60, 100, 10, 3}, {0, 479, 640, 1}, {128, 0, 1, 480}},
@@ -127,7 +132,8 @@ TEST(SurfacePresenter, DrawsWhatChangedAndSendsOnlyThat) {
         for (const SDL_Rect& rect : drawn) area += rect.w * rect.h;
         EXPECT_LT(area, 1280 * 1024 / 4);
         for (const Change& c : changes) {
-            const SDL_Point corners[] = {{c.x * 2, 32 + c.y * 2}, {(c.x + c.width) * 2 - 1, 32 + (c.y + c.height) * 2 - 1}};
+            const SDL_Point corners[] = {{c.x * 2, 32 + c.y * 2},
+                                         {(c.x + c.width) * 2 - 1, 32 + (c.y + c.height) * 2 - 1}};
             for (const SDL_Point& corner : corners)
                 EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
                                         [&](const SDL_Rect& r) { return SDL_PointInRect(&corner, &r); }))
@@ -138,7 +144,11 @@ TEST(SurfacePresenter, DrawsWhatChangedAndSendsOnlyThat) {
     presenter.draw(surface.get(), page.data(), palette.data(), drawn);
     EXPECT_TRUE(drawn.empty()) << "a page that did not change sends nothing";
 
-    struct Whole { const char* why; bool newPalette; bool redrawAll; };
+    struct Whole {
+        const char* why;
+        bool newPalette;
+        bool redrawAll;
+    };
     const Whole wholes[] = {{"a new palette", true, false}, {"a redraw asked for", false, true}};
     for (const Whole& w : wholes) {
         SCOPED_TRACE(w.why);
@@ -154,4 +164,4 @@ TEST(SurfacePresenter, DrawsWhatChangedAndSendsOnlyThat) {
     }
 }
 
-}  // namespace
+}   // namespace

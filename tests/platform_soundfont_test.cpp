@@ -39,4 +39,4 @@ TEST(Soundfont, TheDebianDefaultOrAChosenOneMakesMusic) {
     ChooseSoundfont("");
 }
 
-}  // namespace
+}   // namespace

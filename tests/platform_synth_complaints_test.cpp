@@ -16,4 +16,4 @@ TEST(SynthComplaints, EachMessageIsToldOnceAndTheirNumberIsBounded) {
     EXPECT_EQ(complaints.relay("no voice left"), "");
 }
 
-}  // namespace
+}   // namespace

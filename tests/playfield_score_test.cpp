@@ -15,17 +15,24 @@
 namespace {
 
 TEST(Score, SettlingClampsAndGrantsTheLifeBonus) {
-    struct Case { int level; int score, mark; unsigned life; int scoreAfter; unsigned lifeAfter; int markAfter; };
+    struct Case {
+        int level;
+        int score, mark;
+        unsigned life;
+        int scoreAfter;
+        unsigned lifeAfter;
+        int markAfter;
+    };
     const Case cases[] = {
-        {1, 2000, 0, 10, 2000, 10, 0},       // exactly 2000 is not enough
-        {1, 2001, 0, 10, 2001, 11, 2001},    // the remainder is not carried over
+        {1, 2000, 0, 10, 2000, 10, 0},      // exactly 2000 is not enough
+        {1, 2001, 0, 10, 2001, 11, 2001},   // the remainder is not carried over
         {1, 4001, 2001, 11, 4001, 11, 2001},
         {1, 4002, 2001, 11, 4002, 12, 4002},
-        {1, 6500, 0, 10, 6500, 13, 6500},    // three units in one go
-        {1, 6500, 0, 97, 6500, 99, 6500},    // capped at 99
-        {1, 1500, 1800, 20, 1500, 20, 1500}, // a penalty pulls the mark down
-        {1, -40, 100, 20, 0, 20, 0},         // never below 0
-        {0, 9000, 0, 5, 9000, 5, 0},         // no bonus in training
+        {1, 6500, 0, 10, 6500, 13, 6500},      // three units in one go
+        {1, 6500, 0, 97, 6500, 99, 6500},      // capped at 99
+        {1, 1500, 1800, 20, 1500, 20, 1500},   // a penalty pulls the mark down
+        {1, -40, 100, 20, 0, 20, 0},           // never below 0
+        {0, 9000, 0, 5, 9000, 5, 0},           // no bonus in training
         {0, -3, 0, 5, 0, 5, 0},
     };
     for (const Case& c : cases) {
@@ -44,12 +51,21 @@ TEST(Score, SettlingClampsAndGrantsTheLifeBonus) {
 }
 
 TEST(Score, LifeStaysOnItsMeter) {
-    struct Case { void (*change)(); unsigned before, after; };
+    struct Case {
+        void (*change)();
+        unsigned before, after;
+    };
     const Case cases[] = {
-        {[] { GainLife(10); }, 88, 98}, {[] { GainLife(10); }, 89, 99}, {[] { GainLife(10); }, 95, 99},
-        {[] { LoseLife(10); }, 10, 0},  {[] { LoseLife(10); }, 11, 1},  {[] { LoseLife(5); }, 3, 0},
+        {[] { GainLife(10); }, 88, 98},
+        {[] { GainLife(10); }, 89, 99},
+        {[] { GainLife(10); }, 95, 99},
+        {[] { LoseLife(10); }, 10, 0},
+        {[] { LoseLife(10); }, 11, 1},
+        {[] { LoseLife(5); }, 3, 0},
         // Training's damage: from the fatal mark on a hit fills the meter.
-        {[] { AddDamage(10, 88); }, 87, 97}, {[] { AddDamage(10, 88); }, 88, 99}, {[] { AddDamage(2, 97); }, 96, 98},
+        {[] { AddDamage(10, 88); }, 87, 97},
+        {[] { AddDamage(10, 88); }, 88, 99},
+        {[] { AddDamage(2, 97); }, 96, 98},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "meter " << c.before);
@@ -79,4 +95,4 @@ TEST(Score, ABonusOfTheCellTickReachesTheStatusLine) {
     EXPECT_EQ(lifeDigits(), drawn);
 }
 
-}  // namespace
+}   // namespace

@@ -41,7 +41,9 @@ TEST(Playfield, ReplaceCellsChangesOnlyTheGivenCode) {
 }
 
 TEST(Playfield, CellOfAPosition) {
-    struct Case { int x, y, col, row; };
+    struct Case {
+        int x, y, col, row;
+    };
     const Case cases[] = {{20, 18, 0, 0}, {608, 426, 49, 34}, {31, 29, 0, 0}, {32, 30, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y);
@@ -62,7 +64,9 @@ TEST(RandomInRange, FollowsTheClassicSequenceFromItsFirstDraw) {
 }
 
 TEST(RandomInRange, StaysInsideItsRange) {
-    struct Case { int lo, hi; };
+    struct Case {
+        int lo, hi;
+    };
     const Case cases[] = {{0, 2}, {3, 47}, {0, 6}, {8, 42}, {-5, -4}};
     ResetRandom();
     for (const Case& c : cases) {
@@ -78,4 +82,4 @@ TEST(RandomInRange, StaysInsideItsRange) {
     }
 }
 
-}  // namespace
+}   // namespace

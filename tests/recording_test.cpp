@@ -14,9 +14,9 @@
 #include "app/replay_run.h"
 #include "core/game_state.h"
 #include "doubles/headless_dialog_host.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/journal_file.h"
 #include "platform/keys.h"
-#include "doubles/scripted_dialogs.h"
 #include "tests/game_harness.h"
 #include "tests/scratch_directory.h"
 
@@ -72,7 +72,11 @@ std::vector<std::string> WithoutComments(const std::vector<std::string>& lines) 
 }
 
 TEST_F(Recorded, KeysFocusAndAnswersAsTheReplayTakesThemAndTheDigestItEndsOn) {
-    struct Timed { int frame; Event event; const char* line; };
+    struct Timed {
+        int frame;
+        Event event;
+        const char* line;
+    };
     const Timed session[] = {
         {1, {EventKeyDown, VkPadConfirm, false}, "1 down 1"},   // the pad starts a campaign as 1 does
         {10, {EventKeyDown, VkRight, false}, "10 down Right"},
@@ -145,7 +149,10 @@ TEST_F(Recorded, AClosedWindowEndsOnTheDigestOfTheLastFrame) {
 // A campaign lost with a score good enough for the Top Ten, seeded after the
 // first frames (so not replayed), and a surface loss on the way.
 TEST_F(Recorded, TheNameEnteredAndASurfaceLoss) {
-    struct Case { const char* typed; std::vector<std::string> lines; };
+    struct Case {
+        const char* typed;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
         {"Ace", {"name Ace"}},
         {" Bo #1 ", {"# the name typed, \" Bo #1 \", holds more than a script line can", "name Bo"}},
@@ -210,7 +217,11 @@ TEST_F(Recorded, APlaybackShowsEveryFrameOnTheViewerUntilItsEscKey) {
 
 TEST(JournalFile, SaysWhyItCannotBeMadeOrWritten) {
     ScratchDirectory scratch(false);
-    struct Case { std::string path; bool opens; const char* error; };
+    struct Case {
+        std::string path;
+        bool opens;
+        const char* error;
+    };
     const Case cases[] = {
         {(scratch.path() / "missing" / "game.txt").string(), false, "No such file or directory"},
         {"/dev/full", true, "No space left on device"},
@@ -224,4 +235,4 @@ TEST(JournalFile, SaysWhyItCannotBeMadeOrWritten) {
         EXPECT_EQ(file.error(), c.error);
     }
 }
-}  // namespace
+}   // namespace

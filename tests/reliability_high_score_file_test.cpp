@@ -31,4 +31,4 @@ TEST(HighScoreFileFaults, ScoreBeyondTheDigitsStaysTheLargestThroughLoadAndSave)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -91,7 +91,7 @@ TEST(DataFile, ReadsUpToItsCapAndNoFurther) {
         DataFileFault fault;
     };
     const Case cases[] = {
-        {0, 400, DataFileReadOk}, {400, 400, DataFileReadOk}, {401, 400, DataFileTooLarge},
+        {0, 400, DataFileReadOk},          {400, 400, DataFileReadOk},         {401, 400, DataFileTooLarge},
         {200000, 1 << 20, DataFileReadOk}, {200001, 200000, DataFileTooLarge},
     };
     for (const Case& c : cases) {
@@ -110,4 +110,4 @@ TEST(DataFile, ReadsUpToItsCapAndNoFurther) {
     EXPECT_EQ(ReadDataFile("/proc/self/maps", 16, bytes), DataFileTooLarge);
 }
 
-}  // namespace
+}   // namespace

@@ -1,7 +1,6 @@
 // zorvex-replay: the real program run headless from a script, and its digests.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -66,7 +65,10 @@ TEST_F(ReplayTool, PrintsTheDigestInItsExactForm) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 2u) << "one for the print, one as the program closes";
     const std::string& line = run.lines[0];
-    EXPECT_EQ(line.rfind("frame=1 phase=0 board=1,200,0 level=1 score=0 life=50 bonus=0 step=0 wait=1 stopped=0 ingame=1 arrow=", 0), 0u)
+    EXPECT_EQ(
+        line.rfind(
+            "frame=1 phase=0 board=1,200,0 level=1 score=0 life=50 bonus=0 step=0 wait=1 stopped=0 ingame=1 arrow=", 0),
+        0u)
         << line;
     const auto fields = Fields(line);
     EXPECT_EQ(std::count(fields.at("balls").begin(), fields.at("balls").end(), ','), 3) << "one ball, four numbers";
@@ -134,9 +136,11 @@ TEST_F(ReplayTool, RefusesABadScriptNamingTheLine) {
     EXPECT_EQ(bad.status, 2);
     ASSERT_EQ(bad.lines.size(), 1u);
     EXPECT_NE(bad.lines[0].find("line 2"), std::string::npos) << bad.lines[0];
-    struct Case { const char* text; };
-    const Case cases[] = {{"0 down 1\n"}, {"5 down Q\n"}, {"train 8 0 0\n"}, {"end\n"}, {"5 activate maybe\n"},
-                          {"quit maybe\n"}};
+    struct Case {
+        const char* text;
+    };
+    const Case cases[] = {{"0 down 1\n"}, {"5 down Q\n"},         {"train 8 0 0\n"},
+                          {"end\n"},      {"5 activate maybe\n"}, {"quit maybe\n"}};
     for (const Case& c : cases) EXPECT_EQ(RunReplay(Script(c.text)).status, 2) << c.text;
     EXPECT_EQ(RunReplay(play.path().string() + "/missing.txt").status, 2);
 }
@@ -169,4 +173,4 @@ TEST_F(ReplayTool, ACampaignLevelPlayedToCompletion) {
     EXPECT_EQ(std::count(next.at("bugs").begin(), next.at("bugs").end(), ';'), 1) << "and two bugs";
 }
 
-}  // namespace
+}   // namespace

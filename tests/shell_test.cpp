@@ -74,7 +74,7 @@ TEST_F(MainLoop, ACloseRequestEndsTheLoopBeforeAnotherFrame) {
     StartUp();   // TearDown shuts down once more
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -98,4 +98,4 @@ TEST(FatalExit, APictureGoneBadInPlayEndsTheProgramAfterItsShutdown) {
     EXPECT_TRUE(std::filesystem::exists(where / "Zorvex.ten")) << "the high scores were not saved";
 }
 
-}  // namespace
+}   // namespace

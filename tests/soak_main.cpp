@@ -23,16 +23,17 @@ bool SoakMode(GameMode mode, uint32_t seed, long frames) {
         SoakPlay(game, mode, seed, frames, tally);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s seed %u: %ld frames, %ld cell ticks, %d games, %d levels started, %d completed, highest level %d, "
-                "%d game overs, %ld captures, %.0f frames per second\n",
-                mode == Campaign ? "campaign" : "training", seed, tally.frames, tally.cellTicks, tally.games,
-                tally.levelsStarted, tally.levelsCompleted, tally.highestLevel, tally.gameOvers, tally.captures,
-                seconds > 0 ? tally.frames / seconds : 0.0);
+    std::printf(
+        "%s seed %u: %ld frames, %ld cell ticks, %d games, %d levels started, %d completed, highest level %d, "
+        "%d game overs, %ld captures, %.0f frames per second\n",
+        mode == Campaign ? "campaign" : "training", seed, tally.frames, tally.cellTicks, tally.games,
+        tally.levelsStarted, tally.levelsCompleted, tally.highestLevel, tally.gameOvers, tally.captures,
+        seconds > 0 ? tally.frames / seconds : 0.0);
     if (tally.fault.empty()) return true;
     std::printf("BROKEN (%s seed %u) %s\n", mode == Campaign ? "campaign" : "training", seed, tally.fault.c_str());
     return false;
 }
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::atol(argv[1]) : 1000000;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/keys.h"
 #include "doubles/scripted_dialogs.h"
+#include "platform/keys.h"
 #include "playfield/playfield.h"
 #include "playfield/rule_watch.h"
 #include "tests/lookahead_player.h"
@@ -42,7 +42,8 @@ std::string BrokenCell() {
 std::string BrokenMover() {
     if (gameState.ballCount < 1 || gameState.ballCount > BallSlots)
         return "ballCount " + std::to_string(gameState.ballCount);
-    if (gameState.bugCount < 0 || gameState.bugCount > BugSlots) return "bugCount " + std::to_string(gameState.bugCount);
+    if (gameState.bugCount < 0 || gameState.bugCount > BugSlots)
+        return "bugCount " + std::to_string(gameState.bugCount);
     for (int i = 0; i < gameState.ballCount; ++i) {
         const Ball& ball = balls[i];
         const int col = CellColumnAt(ball.x), row = CellRowAt(ball.y);
@@ -274,7 +275,7 @@ private:
     int planPhase_ = 0;
 };
 
-}  // namespace
+}   // namespace
 
 std::string BrokenPlayInvariant(const RuleExceptions& exceptions) {
     std::string broken = BrokenCell();
@@ -283,7 +284,8 @@ std::string BrokenPlayInvariant(const RuleExceptions& exceptions) {
     if (!broken.empty()) return broken;
     if (gameState.score < 0) return "score " + std::to_string(gameState.score);
     if (gameState.score != gameState.shownScore)
-        return "score " + std::to_string(gameState.score) + " not shown, " + std::to_string(gameState.shownScore) + " is";
+        return "score " + std::to_string(gameState.score) + " not shown, " + std::to_string(gameState.shownScore) +
+               " is";
     if (gameState.lifeMeter > 99) return "life meter " + std::to_string(gameState.lifeMeter);
     return "";
 }
@@ -324,7 +326,7 @@ struct Watch {
     GameHarness* game = nullptr;
     SoakTally* tally = nullptr;
     CaptureStart capture;
-    bool bugsHeld = false;   // in this tick
+    bool bugsHeld = false;           // in this tick
     RuleExceptions exceptions;       // from the last tick until the next
     RuleExceptions exceptionsNext;   // from the next tick on
 } watch;
@@ -369,7 +371,7 @@ void CheckRulePoint(RulePoint point) {
     }
     if (!broken.empty()) watch.tally->fault = "frame " + std::to_string(watch.game->frame()) + ": " + broken;
 }
-}  // namespace
+}   // namespace
 
 void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, SoakTally& tally) {
     RandomPlayer player(game, mode, seed);

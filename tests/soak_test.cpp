@@ -77,7 +77,8 @@ TEST(Soak, TheRulesOwnExceptionsAreAllowedWhereTheyHold) {
              bugs[0].x = CellLeft(20), bugs[0].y = CellTop(20);
              e.reopened[20 * BoardRows + 20] = true;
          }},
-        {"interior beside cells a ball reopened", [](RuleExceptions& e) {
+        {"interior beside cells a ball reopened",
+         [](RuleExceptions& e) {
              playfield.at(1, 1) = Interior;
              for (const int cell : {1 * BoardRows + 2, 2 * BoardRows + 1, 2 * BoardRows + 2}) e.reopened[cell] = true;
          }},
@@ -131,4 +132,4 @@ TEST(Soak, EveryBrokenCaptureIsReported) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -52,8 +52,8 @@ bool BallHits(const BoardView& before, Cell arrowCell, int& score) {
     for (int i = 0; i < before.ballCount; ++i) {
         const Ball& ball = before.balls[i];
         const Cell at = AtTheTick(ball);
-        const Cell ahead[3] = {{at.col + ball.dx, at.row}, {at.col, at.row + ball.dy},
-                               {at.col + ball.dx, at.row + ball.dy}};
+        const Cell ahead[3] = {
+            {at.col + ball.dx, at.row}, {at.col, at.row + ball.dy}, {at.col + ball.dx, at.row + ball.dy}};
         for (const Cell& cell : ahead)
             if (trailLeft && before.at(cell.col, cell.row) == Trail) {
                 Lose(score, 120, 100);
@@ -112,7 +112,8 @@ std::string BrokenClaim(const Cells& atClosing, const BoardView& after) {
         const Cell cell{index / BoardRows, index % BoardRows};
         const CellCode now = after.cells[index];
         if (open[index] && now != Empty) return "closed trail claimed " + Name(cell) + " of a ball's region";
-        if (!open[index] && now == Empty) return "closed trail left open " + Name(cell) + ", in a region without a ball";
+        if (!open[index] && now == Empty)
+            return "closed trail left open " + Name(cell) + ", in a region without a ball";
         if (!open[index] && now != Filled && now != Interior)
             return "closed trail left cell code " + std::to_string(now) + " at " + Name(cell);
         if (atClosing[index] == Interior && now != Interior) return "interior " + Name(cell) + " given up";
@@ -242,7 +243,7 @@ std::string BrokenMotion(const BoardView& before, const BoardView& after) {
     return "";
 }
 
-}  // namespace
+}   // namespace
 
 BoardView ViewOfTheGame() {
     BoardView view;
@@ -269,16 +270,16 @@ FrameVerdict JudgeFrame(const BoardView& before, const BoardView& after) {
     if (!after.inGame) return verdict;
     for (int index = 0; index < BoardCellCount && !after.arrow.laying; ++index)
         if (after.cells[index] == Trail) {
-            verdict.broken = "trail at " + Name(Cell{index / BoardRows, index % BoardRows}) +
-                             " while the arrow is not laying";
+            verdict.broken =
+                "trail at " + Name(Cell{index / BoardRows, index % BoardRows}) + " while the arrow is not laying";
             return verdict;
         }
     const bool levelSetUp = after.phase == PhaseLevelStart && before.phase != PhaseLevelStart;
     if (!before.inGame || levelSetUp) return verdict;
     const bool moved = after.stepFrame != before.stepFrame;
     if (moved && after.stepFrame != (before.stepFrame + 1) % 6) {
-        verdict.broken = "the step frame went from " + std::to_string(before.stepFrame) + " to " +
-                         std::to_string(after.stepFrame);
+        verdict.broken =
+            "the step frame went from " + std::to_string(before.stepFrame) + " to " + std::to_string(after.stepFrame);
         return verdict;
     }
     if (moved) verdict.broken = BrokenMotion(before, after);
@@ -289,7 +290,7 @@ FrameVerdict JudgeFrame(const BoardView& before, const BoardView& after) {
     }
     verdict.broken = Differs(CellsOf(before), after, "between cell ticks");
     if (verdict.broken.empty() && after.score != before.score)
-        verdict.broken = "score " + std::to_string(after.score) + " from " + std::to_string(before.score) +
-                         " between cell ticks";
+        verdict.broken =
+            "score " + std::to_string(after.score) + " from " + std::to_string(before.score) + " between cell ticks";
     return verdict;
 }

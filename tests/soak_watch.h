@@ -27,8 +27,8 @@ BoardView ViewOfTheGame();
 
 // What a frame did, as the judge saw it.
 struct FrameVerdict {
-    std::string broken;     // the first rule the frame broke, or ""
-    bool captured = false;  // the trail closed and claimed open ground
+    std::string broken;      // the first rule the frame broke, or ""
+    bool captured = false;   // the trail closed and claimed open ground
 };
 
 // Judges the frame that led from `before` to `after`: no trail while the arrow

@@ -58,15 +58,13 @@ TEST(SoakWatch, JudgesAFrameByWhatItDidToTheBoard) {
         const char* reported;   // the start of the report; "" when the frame keeps the rules
     } cases[] = {
         {"a capture as played", TheTrailCloses, [](BoardView&) {}, ""},
-        {"a capture that does nothing",
-         TheTrailCloses,
+        {"a capture that does nothing", TheTrailCloses,
          [](BoardView& after) {
              for (int col = 1; col <= 9; ++col)
                  for (int row = 1; row <= 33; ++row) after.cells[col * BoardRows + row] = Empty;
          },
          "closed trail left open cell 1,1, in a region without a ball"},
-        {"a trail that never clears", TheTrailCloses,
-         [](BoardView& after) { after.cells[10 * BoardRows + 5] = Trail; },
+        {"a trail that never clears", TheTrailCloses, [](BoardView& after) { after.cells[10 * BoardRows + 5] = Trail; },
          "trail at cell 10,5 while the arrow is not laying"},
         {"a capture whose score does not move", TheTrailCloses,
          [](BoardView& after) { after.score = 500, after.decayTicks = 59; }, "score 500 and decay 59 after a tick"},
@@ -84,8 +82,8 @@ TEST(SoakWatch, JudgesAFrameByWhatItDidToTheBoard) {
         {"a ball hit as played", ABallMeetsTheArrow, [](BoardView&) {}, ""},
         {"a ball hit that steers the arrow", ABallMeetsTheArrow, [](BoardView& after) { after.arrow.dx = 1; },
          "the arrow steered in the tick of a ball hit"},
-        {"a ball hit that moves the bugs on", ABallMeetsTheArrow,
-         [](BoardView& after) { after.bugs[0].stepsLeft = 1; }, "bug 0 chose a step in the tick of a ball hit"},
+        {"a ball hit that moves the bugs on", ABallMeetsTheArrow, [](BoardView& after) { after.bugs[0].stepsLeft = 1; },
+         "bug 0 chose a step in the tick of a ball hit"},
         {"a ball hit that costs no points", ABallMeetsTheArrow, [](BoardView& after) { after.score = 500; },
          "score 500 and decay 29 after a tick from score 500"},
         {"a ball hit that leaves the trail", ABallMeetsTheArrow,
@@ -120,12 +118,9 @@ TEST(SoakWatch, ALongRunWithoutACaptureOrACompletedLevelFails) {
         int levelsCompleted;
         const char* missing;
     } cases[] = {
-        {FramesToSeeACapture - 1, 0, 0, ""},
-        {FramesToSeeACapture, 0, 0, "no capture in"},
-        {FramesToSeeALevelCompleted - 1, 3, 0, ""},
-        {FramesToSeeALevelCompleted, 300, 0, "no level completed in"},
-        {200000, 0, 20, "no capture in"},
-        {200000, 500, 20, ""},
+        {FramesToSeeACapture - 1, 0, 0, ""},        {FramesToSeeACapture, 0, 0, "no capture in"},
+        {FramesToSeeALevelCompleted - 1, 3, 0, ""}, {FramesToSeeALevelCompleted, 300, 0, "no level completed in"},
+        {200000, 0, 20, "no capture in"},           {200000, 500, 20, ""},
     };
     for (const auto& c : cases) {
         SoakTally tally;
@@ -140,4 +135,4 @@ TEST(SoakWatch, ALongRunWithoutACaptureOrACompletedLevelFails) {
     }
 }
 
-}  // namespace
+}   // namespace

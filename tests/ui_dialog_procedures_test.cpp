@@ -2,14 +2,14 @@
 // box do, driven by a host that presses buttons instead of drawing.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "app/shell.h"
 #include "core/game_state.h"
-#include "doubles/headless_window.h"
 #include "doubles/headless_dialog_host.h"
+#include "doubles/headless_window.h"
 #include "doubles/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "tests/scratch_directory.h"
@@ -27,7 +27,7 @@ public:
     std::map<int, std::deque<int>> presses;
     std::function<void(Dialog&)> beforePresses;   // to change controls as a player would
     std::vector<int> opened;
-    std::vector<Dialog> shown;                    // copies, as each stood when it opened
+    std::vector<Dialog> shown;   // copies, as each stood when it opened
     bool leftOpen = false;
 
     void runModal(Dialog& dialog) override {
@@ -80,8 +80,9 @@ TEST_F(Dialogs, HelpShowsItsTextAndEscOpensAboutUntilOk) {
 }
 
 TEST_F(Dialogs, OnlyOkClosesAboutTopTenAndTheNameEntry) {
-    for (const auto& [id, procedure] : {std::pair{AboutDialog, &AboutProcedure}, std::pair{TopTenDialog, &TopTenProcedure},
-                                       std::pair{NameEntryDialog, &NameEntryProcedure}}) {
+    for (const auto& [id, procedure] :
+         {std::pair{AboutDialog, &AboutProcedure}, std::pair{TopTenDialog, &TopTenProcedure},
+          std::pair{NameEntryDialog, &NameEntryProcedure}}) {
         SCOPED_TRACE(testing::Message() << "template " << id);
         host.leftOpen = false;
         host.presses[id] = {CommandCancel};
@@ -120,7 +121,8 @@ TEST_F(Dialogs, TrainingOptionsShowTheStoredChoicesAndOkTakesTheNewOnes) {
     ShowTrainingOptions();
     const Dialog& shown = host.shown[0];
     const DialogControl& clearBlocks = Control(shown, ClearBlocksList);
-    EXPECT_EQ(clearBlocks.items, (std::vector<std::string>{" 130", " 120", " 110", " 100", "  90", "  80", "  70", "  60"}));
+    EXPECT_EQ(clearBlocks.items,
+              (std::vector<std::string>{" 130", " 120", " 110", " 100", "  90", "  80", "  70", "  60"}));
     EXPECT_EQ(clearBlocks.selected, 3);
     EXPECT_EQ(Control(shown, BallsList).items.front(), " 1");
     EXPECT_EQ(Control(shown, BallsList).items.size(), 8u);
@@ -180,7 +182,7 @@ TEST_F(Dialogs, QuitQuestionNoReturnsToTheMenu) {
     gameWindow = nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -209,4 +211,4 @@ TEST(HeadlessDialogs, AnswerFromTheScriptThenWithTheirDefaults) {
     EXPECT_EQ(pendingScore, 7u);
 }
 
-}  // namespace
+}   // namespace

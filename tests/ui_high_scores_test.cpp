@@ -33,7 +33,12 @@ std::vector<std::string> Names() {
 }
 
 TEST(HighScoreTable, NewScoreGoesBelowEqualScoresAndDropsPlaceTen) {
-    struct Case { const char* what; std::vector<uint32_t> scores; uint32_t score; int place; };
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> scores;
+        uint32_t score;
+        int place;
+    };
     const Case cases[] = {
         {"empty table", {}, 1, 1},
         {"equal scores stay above", {1000, 1000, 500, 400, 300, 200, 100, 90, 80, 70}, 1000, 3},
@@ -94,7 +99,11 @@ std::string Repeat(const std::string& piece, int times) {
 }
 
 TEST(EnterHighScore, KeepsAtMost29CharactersThroughSaveAndLoad) {
-    struct Case { const char* what; std::string typed; std::string stored; };
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string stored;
+    };
     const Case cases[] = {
         {"empty", "", ""},
         {"35 letters", Repeat("x", 35), Repeat("x", 29)},
@@ -122,13 +131,19 @@ TEST(EnterHighScore, KeepsAtMost29CharactersThroughSaveAndLoad) {
 }
 
 TEST(CodePage, TextRoundTripsThroughWindows1252) {
-    struct Case { const char* utf8; const char* bytes; const char* back; };
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+        const char* back;
+    };
     const Case cases[] = {
         {"plain", "plain", "plain"},
         {"Zo\xC3\xAB \xE2\x82\xAC\xE2\x84\xA2", "Zo\xEB \x80\x99", "Zo\xC3\xAB \xE2\x82\xAC\xE2\x84\xA2"},
-        {"\xF0\x9F\x99\x82!", "?!", "?!"},            // beyond the page
-        {"a\xC3" "b\xFF", "a?b?", "a?b?"},              // broken sequences
-        {"\xC0\xAF", "??", "??"},                       // overlong
+        {"\xF0\x9F\x99\x82!", "?!", "?!"},   // beyond the page
+        {"a\xC3"
+         "b\xFF",
+         "a?b?", "a?b?"},           // broken sequences
+        {"\xC0\xAF", "??", "??"},   // overlong
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -137,4 +152,4 @@ TEST(CodePage, TextRoundTripsThroughWindows1252) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -23,9 +23,12 @@ int main(int argc, char** argv) {
     if (!FontsAvailable()) return 1;
     const std::string mode = argv[1], target = argv[2];
     bool ok = false;
-    if (mode == "data") ok = WriteGameData(target);
-    else if (mode == "preview") ok = WritePreviews(target);
-    else if (mode == "icons") ok = WriteDesktopIcons(target);
+    if (mode == "data")
+        ok = WriteGameData(target);
+    else if (mode == "preview")
+        ok = WritePreviews(target);
+    else if (mode == "icons")
+        ok = WriteDesktopIcons(target);
     else {
         std::string source = BuiltinSource(BuiltinPictures());
         ok = WriteFileBytes(target, std::vector<uint8_t>(source.begin(), source.end()));

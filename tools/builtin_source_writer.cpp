@@ -3,8 +3,9 @@
 #include "tools/bitmap_writer.h"
 
 std::string BuiltinSource(const std::vector<NumberedPicture>& pictures) {
-    std::string out = "// Written by zorvex-assets: the pictures built into the game.\n"
-                      "#include \"tools/builtin_picture_table.h\"\n\nnamespace {\n";
+    std::string out =
+        "// Written by zorvex-assets: the pictures built into the game.\n"
+        "#include \"tools/builtin_picture_table.h\"\n\nnamespace {\n";
     std::string table;
     for (const NumberedPicture& p : pictures) {
         std::vector<uint8_t> bytes = BitmapBytes(p.picture);

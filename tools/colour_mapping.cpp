@@ -8,10 +8,9 @@ namespace {
 
 // The 8 x 8 Bayer matrix: thresholds for ordered dithering.
 constexpr int Bayer8[8][8] = {
-    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
-    {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
-    {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-    {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
+    {0, 32, 8, 40, 2, 34, 10, 42},    {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},    {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
 };
 
 float Channel(const Colour& c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; }
@@ -69,14 +68,15 @@ size_t BetweenNearest(const std::vector<Colour>& table, Colour c, float threshol
         float length = 3 * d.r * d.r + 4 * d.g * d.g + 2 * d.b * d.b;
         // Only near neighbours: a far partner would scatter specks of its colour.
         if (length <= 0 || length > MaxPartnerDistance) continue;
-        float mix = std::clamp((3 * (c.r - n.r) * d.r + 4 * (c.g - n.g) * d.g + 2 * (c.b - n.b) * d.b) / length, 0.0f, 0.5f);
+        float mix =
+            std::clamp((3 * (c.r - n.r) * d.r + 4 * (c.g - n.g) * d.g + 2 * (c.b - n.b) * d.b) / length, 0.0f, 0.5f);
         if (float distance = Distance(c, Mix(n, table[i], mix)); distance < bestDistance)
             bestDistance = distance, partner = i, bestMix = mix;
     }
     return threshold < bestMix ? partner : nearest;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<Rgb8> MedianCut(const std::vector<Colour>& samples, int count) {
     std::vector<Bucket> buckets(1);

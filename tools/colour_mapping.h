@@ -14,7 +14,7 @@ struct Mapping {
     // Dither between the two entries the colour lies between (along any hue),
     // instead of by lightness alone: smooth gradients from few entries.
     bool betweenNearest = false;
-    float keyBelow = 0.35f;     // coverage under which a pixel becomes index 0
+    float keyBelow = 0.35f;             // coverage under which a pixel becomes index 0
     Box area{0, 0, 1 << 16, 1 << 16};   // the part of the canvas to map
 };
 

@@ -29,8 +29,9 @@ std::string SvgBytes(const IndexedPicture& picture) {
             while (end < picture.width && picture.at(end, y) == index) ++end;
             if (index != 0) {   // index 0 is the transparent colour key
                 const Rgb8 c = picture.colours[index];
-                std::snprintf(line, sizeof line, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n",
-                              x, y, end - x, c.r, c.g, c.b);
+                std::snprintf(line, sizeof line,
+                              "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n", x, y,
+                              end - x, c.r, c.g, c.b);
                 svg += line;
             }
             x = end;
@@ -45,7 +46,7 @@ bool WriteInto(const std::filesystem::path& file, const std::vector<uint8_t>& by
     return WriteFileBytes(file.string(), bytes);
 }
 
-}  // namespace
+}   // namespace
 
 bool WriteDesktopIcons(const std::string& directory) {
     const std::filesystem::path root(directory);

@@ -27,10 +27,12 @@ IndexedPicture Title(int width, int height, FontFace face, const char* words) {
     style.shadowOpacity = 0.45f;
     int cap = height * 62 / 100;
     TextMask mask = RenderText(face, cap, words, height > 40 ? 2 : 0);
-    while (LetteringWidth(mask, style) > width - 2 && cap > 6) mask = RenderText(face, --cap, words, height > 40 ? 2 : 0);
+    while (LetteringWidth(mask, style) > width - 2 && cap > 6)
+        mask = RenderText(face, --cap, words, height > 40 ? 2 : 0);
     // Room below the baseline for descenders, as much as the shadow needs.
     int descent = (height - cap) / 2;
-    PaintLettering(canvas, mask, (width - LetteringWidth(mask, style)) / 2, height - descent - (height - cap) / 6, cap, style);
+    PaintLettering(canvas, mask, (width - LetteringWidth(mask, style)) / 2, height - descent - (height - cap) / 6, cap,
+                   style);
     return WithOwnPalette(canvas, 2);
 }
 
@@ -50,7 +52,7 @@ IndexedPicture Emblem() {
     return WithOwnPalette(canvas, 2);
 }
 
-}  // namespace
+}   // namespace
 
 IndexedPicture IconPicture(int size) {
     // Drawn on a 32-pixel grid and scaled, so every size shows the same shapes.

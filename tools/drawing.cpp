@@ -41,7 +41,7 @@ void PaintSphere(Canvas& canvas, Box box, const std::vector<Colour>& ramp) {
             float lx = -0.5f, ly = -0.6f, lz = 0.62f;
             float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
             float rim = std::pow(1 - nz, 3.0f) * 0.25f * std::max(0.0f, nx + ny);   // light bounced from below right
-            float hx = lx - 0, hy = ly - 0, hz = lz + 1;   // half vector to the viewer
+            float hx = lx - 0, hy = ly - 0, hz = lz + 1;                            // half vector to the viewer
             float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
             float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 40.0f);
             float t = std::clamp(SphereDarkest + 0.75f * diffuse + rim, 0.0f, SphereLightest);

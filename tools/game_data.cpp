@@ -39,7 +39,7 @@ std::string DataFile(const std::string& directory, int number) {
     return directory + "/zorvex.p" + (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-}  // namespace
+}   // namespace
 
 bool WriteGameData(const std::string& directory) {
     // The song first: it is quick, so a directory that cannot be written fails at once.

@@ -3,7 +3,6 @@
 
 #include "tools/image.h"
 
-
 // Writes zorvex.p01 .. zorvex.p20 into the directory; false on the first file that cannot be written.
 bool WriteGameData(const std::string& directory);
 

@@ -43,7 +43,7 @@ int PixelSizeForCap(FT_Face face, int capHeight) {
     return std::max(1, int(std::lround(200.0f * float(capHeight) / capAt200)));
 }
 
-}  // namespace
+}   // namespace
 
 bool FontsAvailable() {
     bool all = true;

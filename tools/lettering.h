@@ -13,9 +13,7 @@ struct TextMask {
     int penX = 0, baseline = 0;
     int inkLeft = 0, inkRight = 0;   // the columns that hold ink
     std::vector<float> coverage;
-    float at(int x, int y) const {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0 : coverage[y * width + x];
-    }
+    float at(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : coverage[y * width + x]; }
 };
 
 // Renders text with the cap height given in pixels (the height of an "H").
@@ -31,7 +29,7 @@ struct LetterStyle {
     float outlineWidth = 1.6f;
     int shadowX = 2, shadowY = 2;
     float shadowOpacity = 0.7f;
-    float gloss = 0.0f;             // a lighter band along the top of the letters
+    float gloss = 0.0f;   // a lighter band along the top of the letters
 };
 
 // Paints the mask so that its ink starts at column x (its left ink edge) and its

@@ -50,7 +50,8 @@ Colour DuskLand(float x, float y) {
             for (int slot = int(x / 9) - 1; slot <= int(x / 9) + 1; ++slot) {
                 if (HashNoise(slot, i, 40) < 0.45f) continue;
                 float cx = float(slot) * 9 + 4, base = ridgeAt(i, cx) + 4, height = 9 + 9 * HashNoise(slot, i, 41);
-                if (y >= base - height && y < base + 2 && std::abs(x - cx) <= (y - (base - height)) * 0.35f) tree = true;
+                if (y >= base - height && y < base + 2 && std::abs(x - cx) <= (y - (base - height)) * 0.35f)
+                    tree = true;
             }
         if (y >= ridge || tree) {
             // Haze lightens the far hills; warm light runs along each crest facing the sun.
@@ -72,7 +73,8 @@ Canvas DuskHills() {
         float ripple = std::sin(y * 0.9f + 3 * std::sin(x / 37)) * (1 + 4 * depth);
         Colour mirrored = DuskLand(x + ripple, std::max(0.0f, 2 * shore - y - 4 * depth));
         Colour c = Mix(Scale(mirrored, 0.82f), {40, 30, 90}, 0.15f + 0.35f * depth);
-        float glitter = std::exp(-std::abs(x - 380 + 4 * ripple) / (14 + 40 * depth)) * Smooth(0.2f, 0.9f, std::sin(y * 1.3f + x / 9));
+        float glitter = std::exp(-std::abs(x - 380 + 4 * ripple) / (14 + 40 * depth)) *
+                        Smooth(0.2f, 0.9f, std::sin(y * 1.3f + x / 9));
         c = Mix(c, {255, 220, 150}, 0.7f * glitter * (1 - 0.5f * depth));
         // Where the lake meets the shore, a soft light that comes and goes along it,
         // brightest under the sun.
@@ -112,9 +114,11 @@ Canvas Sea() {
         Colour c = Mix(Scale(water, 0.7f), Mix(water, {200, 235, 255}, 0.4f), 0.5f + 0.5f * wave);
         // Light on the water: thin lines of sky along the crests, breaking up as the
         // waves do, finer with distance, and sparks where the sun catches a crest.
-        float crest = Smooth(0.86f, 0.99f, wave) * Smooth(0.45f, 0.7f, FractalNoise(x / (24 * scale), y / (3 * scale), 3, 9));
+        float crest =
+            Smooth(0.86f, 0.99f, wave) * Smooth(0.45f, 0.7f, FractalNoise(x / (24 * scale), y / (3 * scale), 3, 9));
         c = Mix(c, {220, 238, 250}, 0.7f * crest);
-        float spark = HashNoise(int(x / 2), int(y / 2), 19) > 0.97f - 0.1f * std::exp(-std::abs(x - 430) / 60) ? 1.0f : 0.0f;
+        float spark =
+            HashNoise(int(x / 2), int(y / 2), 19) > 0.97f - 0.1f * std::exp(-std::abs(x - 430) / 60) ? 1.0f : 0.0f;
         c = Mix(c, {255, 250, 225}, 0.8f * spark * Smooth(0.6f, 0.95f, wave));
         float path = std::exp(-std::abs(x - 430) / (30 + 160 * depth));
         if (wave > 0.3f) c = Mix(c, {255, 245, 200}, path * 0.8f);
@@ -140,7 +144,8 @@ Canvas Nebula() {
         for (int y = int(sy) - 10; y <= int(sy) + 10; ++y)
             for (int x = int(sx) - 10; x <= int(sx) + 10; ++x) {
                 float dx = float(x) - sx, dy = float(y) - sy;
-                float glow = std::exp(-(dx * dx + dy * dy) / 4) + 0.6f * std::exp(-std::abs(dx) * 1.5f) * std::exp(-std::abs(dy) / 4) +
+                float glow = std::exp(-(dx * dx + dy * dy) / 4) +
+                             0.6f * std::exp(-std::abs(dx) * 1.5f) * std::exp(-std::abs(dy) / 4) +
                              0.6f * std::exp(-std::abs(dy) * 1.5f) * std::exp(-std::abs(dx) / 4);
                 if (canvas.inside(x, y)) canvas.at(x, y) = Mix(canvas.at(x, y), {235, 245, 255}, std::min(1.0f, glow));
             }
@@ -153,7 +158,8 @@ Canvas Nebula() {
 Canvas StainedGlass() {
     constexpr int Grid = 36;
     constexpr float RoseX = 288, RoseY = 198, RoseRadius = 170;
-    const Colour glass[] = {{190, 24, 40}, {24, 64, 190}, {236, 170, 24}, {30, 140, 64}, {120, 34, 160}, {0, 140, 160}, {220, 96, 24}};
+    const Colour glass[] = {{190, 24, 40},  {24, 64, 190}, {236, 170, 24}, {30, 140, 64},
+                            {120, 34, 160}, {0, 140, 160}, {220, 96, 24}};
     const float rings[] = {0, 26, 62, 104, 140, RoseRadius};
     const int sectors[] = {1, 6, 12, 18, 24};
     auto site = [&](int gx, int gy, float& sx, float& sy) {
@@ -188,8 +194,10 @@ Canvas StainedGlass() {
                     float sx, sy;
                     site(gx + ox, gy + oy, sx, sy);
                     float d = std::hypot(x - sx, y - sy);
-                    if (d < best) second = best, best = d, bx = gx + ox, by = gy + oy;
-                    else if (d < second) second = d;
+                    if (d < best)
+                        second = best, best = d, bx = gx + ox, by = gy + oy;
+                    else if (d < second)
+                        second = d;
                 }
             lead = (second - best) / 2;
             heart = std::clamp(lead / 10, 0.0f, 1.0f);
@@ -217,8 +225,15 @@ Colour PlasmaAt(float x, float y) {
     float v = std::sin(x / 37) + std::sin(y / 23 + x / 61) + std::sin(std::hypot(x - 290, y - 200) / 29) +
               std::sin(std::hypot(x - 80, y - 330) / 41);
     float t = v / 3 + 8 - std::floor(v / 3 + 8);
-    return AlongRamp({{30, 6, 40}, {110, 20, 90}, {200, 50, 80}, {250, 150, 60}, {255, 225, 150}, {250, 150, 60}, {200, 50, 80},
-                      {110, 20, 90}, {30, 6, 40}},
+    return AlongRamp({{30, 6, 40},
+                      {110, 20, 90},
+                      {200, 50, 80},
+                      {250, 150, 60},
+                      {255, 225, 150},
+                      {250, 150, 60},
+                      {200, 50, 80},
+                      {110, 20, 90},
+                      {30, 6, 40}},
                      t);
 }
 
@@ -256,7 +271,8 @@ Colour JuliaAt(float x, float y) {
     if (i == Limit) return Colour{10, 0, 30};
     float smooth = float(i) + 1 - std::log2(std::log2(std::norm(z)) / 2);
     float t = std::fmod(std::sqrt(std::max(0.0f, smooth)) / 3.0f, 1.0f);
-    return AlongRamp({{0, 8, 40}, {20, 60, 150}, {80, 200, 230}, {255, 240, 180}, {250, 140, 20}, {150, 20, 40}, {0, 8, 40}}, t);
+    return AlongRamp(
+        {{0, 8, 40}, {20, 60, 150}, {80, 200, 230}, {255, 240, 180}, {250, 140, 20}, {150, 20, 40}, {0, 8, 40}}, t);
 }
 
 Canvas Julia() {
@@ -268,7 +284,7 @@ Canvas Julia() {
     });
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<Canvas> LevelCanvases() {
     std::vector<Canvas> pictures;

@@ -42,9 +42,13 @@ void PaintPanel(Canvas& canvas) {
             float down = float(fromTop) / float(panel.height());
             Colour face = Mix({44, 52, 120}, {16, 18, 52}, down);
             Colour c = face;
-            if (edge == 0) c = lit ? Colour{150, 170, 255} : Colour{6, 6, 24};
-            else if (edge < 3) c = lit ? Mix({100, 120, 230}, face, float(edge - 1) / 2) : Mix({10, 10, 36}, face, float(edge - 1) / 2);
-            else if (edge == 4) c = lit ? Scale(face, 0.55f) : Mix(face, {120, 140, 240}, 0.5f);   // the groove
+            if (edge == 0)
+                c = lit ? Colour{150, 170, 255} : Colour{6, 6, 24};
+            else if (edge < 3)
+                c = lit ? Mix({100, 120, 230}, face, float(edge - 1) / 2)
+                        : Mix({10, 10, 36}, face, float(edge - 1) / 2);
+            else if (edge == 4)
+                c = lit ? Scale(face, 0.55f) : Mix(face, {120, 140, 240}, 0.5f);   // the groove
             canvas.blend(x, y, c, 1);
         }
     // The menu speaks with the boards' voice: gold keys, pale words, the condensed face.
@@ -77,10 +81,11 @@ void PaintPanel(Canvas& canvas) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 const std::vector<Colour>& LogoGradient() {
-    static const std::vector<Colour> gradient = {{255, 255, 230}, {255, 230, 70}, {255, 140, 20}, {220, 40, 60}, {120, 10, 90}};
+    static const std::vector<Colour> gradient = {
+        {255, 255, 230}, {255, 230, 70}, {255, 140, 20}, {220, 40, 60}, {120, 10, 90}};
     return gradient;
 }
 
@@ -110,7 +115,7 @@ void MapWithChosenColours(const Canvas& canvas, IndexedPicture& picture, int fir
     MapIntoPalette(canvas, picture, 0, 0, mapping);
 }
 
-}  // namespace
+}   // namespace
 
 IndexedPicture WithOwnPalette(const Canvas& canvas, float dither) {
     IndexedPicture picture(canvas.width, canvas.height);
@@ -135,9 +140,11 @@ IndexedPicture MenuPicture() {
         PaintSphere(ball, box, ramp);
         int first = 1 + k * BallShades;
         std::vector<Colour> shades;
-        for (int i = 1; i <= EdgeShades; ++i) shades.push_back(Scale(AlongRamp(ramp, SphereDarkest), float(i) / (EdgeShades + 1)));
+        for (int i = 1; i <= EdgeShades; ++i)
+            shades.push_back(Scale(AlongRamp(ramp, SphereDarkest), float(i) / (EdgeShades + 1)));
         for (int i = 0; i < SurfaceShades; ++i)
-            shades.push_back(AlongRamp(ramp, SphereDarkest + (SphereLightest - SphereDarkest) * float(i) / (SurfaceShades - 1)));
+            shades.push_back(
+                AlongRamp(ramp, SphereDarkest + (SphereLightest - SphereDarkest) * float(i) / (SurfaceShades - 1)));
         for (int i = 1; i <= HighlightShades; ++i)
             shades.push_back(Mix(AlongRamp(ramp, SphereLightest), ramp.back(), float(i) / HighlightShades));
         for (int i = 0; i < BallShades; ++i) picture.colours[first + i] = ToRgb8(shades[i]);

@@ -18,7 +18,7 @@ uint32_t EventWord(const SongEvent& e) {
     return 2u << 24;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<uint8_t> MidsBytes(const Song& song) {
     const size_t perBuffer = MidsMaxBufferBytes / StreamEventBytes;

@@ -45,12 +45,12 @@ const std::vector<RangePlan>& Plan() {
 // The six tile sets: the face colour of each Filled tile, chosen to suit the
 // level picture each set is paired with in the campaign.
 const Colour TileFaces[6] = {
-    {196, 96, 52},    // terracotta, under the dusk
-    {206, 172, 116},  // sandstone, by the sea
-    {112, 124, 176},  // blued steel, in the nebula
-    {56, 150, 128},   // verdigris copper, round the stained glass
-    {200, 64, 128},   // rose glaze, over the plasma
-    {28, 160, 92},    // emerald glass, round the fractal
+    {196, 96, 52},     // terracotta, under the dusk
+    {206, 172, 116},   // sandstone, by the sea
+    {112, 124, 176},   // blued steel, in the nebula
+    {56, 150, 128},    // verdigris copper, round the stained glass
+    {200, 64, 128},    // rose glaze, over the plasma
+    {28, 160, 92},     // emerald glass, round the fractal
 };
 
 std::vector<RangeInfo> Infos() {
@@ -76,7 +76,7 @@ Colour Greyed(Colour c, float darkness) {
     return Scale(Mix(c, {grey, grey, grey}, 0.36f), darkness);
 }
 
-}  // namespace
+}   // namespace
 
 const RangeInfo& Range(PaletteRange range) {
     static const std::vector<RangeInfo> infos = Infos();
@@ -98,7 +98,8 @@ ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
     for (int r = 0; r < RangeTile0; ++r) {
         const RangeInfo& info = Range(PaletteRange(r));
         for (int i = 0; i < info.count; ++i)
-            table[info.first + i] = ToRgb8(AlongKeys(plan[r].keys, info.count > 1 ? float(i) / float(info.count - 1) : 0));
+            table[info.first + i] =
+                ToRgb8(AlongKeys(plan[r].keys, info.count > 1 ? float(i) / float(info.count - 1) : 0));
     }
     for (int set = 0; set < 6; ++set) {
         Colour face = TileFaces[set], white{255, 255, 255};

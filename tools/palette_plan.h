@@ -7,24 +7,24 @@
 // The game palette (the sprite sheet's colour table, shown with every level
 // picture) is planned as named ranges; everything is drawn through them.
 enum PaletteRange {
-    RangeBlack,        // 0: background and the transparent index
-    RangeGreys,        // dark grey to white
-    RangeOutline,      // dark outlines of lettering and sprites
-    RangeArrow,        // the yellow arrow, deep to light
-    RangeBall,         // the ball's shading, dark to highlight
-    RangeCrawler,      // the three bugs
+    RangeBlack,     // 0: background and the transparent index
+    RangeGreys,     // dark grey to white
+    RangeOutline,   // dark outlines of lettering and sprites
+    RangeArrow,     // the yellow arrow, deep to light
+    RangeBall,      // the ball's shading, dark to highlight
+    RangeCrawler,   // the three bugs
     RangeWanderer,
     RangeRunner,
-    RangeTrail,        // the trail beads
-    RangeGold,         // the lettering of the boards and the status line, light top to deep bottom
-    RangeCool,         // the small digits of the status line and its training mark, white to blue
-    RangeTile0,        // six tile sets: the Filled ramp, shadow to bright edge, then the Interior ramp
+    RangeTrail,   // the trail beads
+    RangeGold,    // the lettering of the boards and the status line, light top to deep bottom
+    RangeCool,    // the small digits of the status line and its training mark, white to blue
+    RangeTile0,   // six tile sets: the Filled ramp, shadow to bright edge, then the Interior ramp
     RangeTile1,
     RangeTile2,
     RangeTile3,
     RangeTile4,
     RangeTile5,
-    RangeLevel0,       // the six level pictures, chosen from each picture's own colours
+    RangeLevel0,   // the six level pictures, chosen from each picture's own colours
     RangeLevel1,
     RangeLevel2,
     RangeLevel3,

@@ -43,9 +43,12 @@ IndexedPicture GameScreen(const IndexedPicture& sheet, const IndexedPicture& lev
             bool frame = row == 0 || col == 0 || row == Rows - 1 || col == Cols - 1;
             bool claimed = col < 12 && row > 8 && row < 30;
             bool inner = claimed && col > 0 && col < 11 && row > 9 && row < 29;
-            if (inner) Sprite(screen, tiles, 8, x, y, false);
-            else if (frame || claimed) Sprite(screen, tiles, 2, x, y, false);
-            else Copy(screen, level, {12 * (col - 1), 12 * (row - 1), 12 * col, 12 * row}, x, y, false);
+            if (inner)
+                Sprite(screen, tiles, 8, x, y, false);
+            else if (frame || claimed)
+                Sprite(screen, tiles, 2, x, y, false);
+            else
+                Copy(screen, level, {12 * (col - 1), 12 * (row - 1), 12 * col, 12 * row}, x, y, false);
             if (row == 15 && col >= 12 && col < 20) Sprite(screen, tiles, 7, x, y, true);
         }
     Sprite(screen, tiles, 3, 20 + 12 * 20, 18 + 12 * 15, true);
@@ -82,7 +85,7 @@ struct Board {
     std::vector<Piece> pieces;
 };
 
-}  // namespace
+}   // namespace
 
 std::vector<NamedScreen> ScreenPreviews(const IndexedPicture& menu, const IndexedPicture& sheet,
                                         const std::vector<IndexedPicture>& levels) {
@@ -92,10 +95,14 @@ std::vector<NamedScreen> ScreenPreviews(const IndexedPicture& menu, const Indexe
         {"pause", false, {{{0, 132, 100, 168}, 200, 200}, {{109, 58, 231, 94}, 305, 200}}},
         {"game-over", false, {{{0, 131, 197, 167}, 230, 200}}},
         {"training-start", true, {{{196, 129, 319, 166}, 248, 200}, {{320, 128, 341, 165}, 371, 208}}},
-        {"training-over", true,
+        {"training-over",
+         true,
          {{{196, 129, 319, 166}, 197, 200}, {{320, 128, 341, 165}, 320, 208}, {{103, 132, 196, 168}, 349, 200}}},
-        {"training-complete", true,
-         {{{196, 129, 319, 166}, 150, 200}, {{320, 128, 341, 165}, 273, 208}, {{97, 94, 285, 131}, 303, 200},
+        {"training-complete",
+         true,
+         {{{196, 129, 319, 166}, 150, 200},
+          {{320, 128, 341, 165}, 273, 208},
+          {{97, 94, 285, 131}, 303, 200},
           {{297, 117, 308, 126}, 377, 237}}},
     };
     std::vector<NamedScreen> screens;
@@ -110,14 +117,17 @@ std::vector<NamedScreen> ScreenPreviews(const IndexedPicture& menu, const Indexe
         IndexedPicture screen = GameScreen(sheet, levels[level % levels.size()], level % 6, false);
         int x = level < 10 ? 260 : 240;
         Copy(screen, sheet, {0, 59, 103, 95}, x, 200, true);
-        if (level < 10) BigDigit(screen, sheet, 368, level);
-        else BigDigit(screen, sheet, 348, level / 10), BigDigit(screen, sheet, 378, level % 10);
+        if (level < 10)
+            BigDigit(screen, sheet, 368, level);
+        else
+            BigDigit(screen, sheet, 348, level / 10), BigDigit(screen, sheet, 378, level % 10);
         screens.push_back({"level-" + std::to_string(level), screen});
     }
     // The menu with its logo in the middle of the swing and a few balls falling.
     IndexedPicture screen(ScreenWidth, ScreenHeight);
     screen.colours = menu.colours;
-    for (int i = 0; i < 14; ++i) Copy(screen, menu, {60 * (i % 7), 80, 60 * (i % 7) + 60, 140}, (i * 173) % 578, (i * 97) % 420, true);
+    for (int i = 0; i < 14; ++i)
+        Copy(screen, menu, {60 * (i % 7), 80, 60 * (i % 7) + 60, 140}, (i * 173) % 578, (i * 97) % 420, true);
     Copy(screen, menu, {0, 0, 335, 75}, 153, 80, true);
     Copy(screen, menu, {0, 140, 295, 308}, 200, 200, true);
     screens.push_back({"menu", screen});

@@ -84,15 +84,17 @@ void PaintGem(Canvas& canvas, Box box, const std::vector<PointF>& outline, Point
         float dx = p.x - centre.x, dy = p.y - centre.y, d = std::hypot(dx, dy);
         grown.push_back({p.x + dx / d * 1.3f, p.y + dy / d * 1.3f});
     }
-    PaintShape(canvas, box, [&](float x, float y) { return InsidePolygon(grown, x, y); }, [&](float, float) { return rim; });
+    PaintShape(
+        canvas, box, [&](float x, float y) { return InsidePolygon(grown, x, y); }, [&](float, float) { return rim; });
     const std::vector<Colour>& gold = RangeKeys(RangeGold);
     for (size_t i = 0; i < outline.size(); ++i) {
         const PointF &a = outline[i], &b = outline[(i + 1) % outline.size()];
         std::vector<PointF> facet = {centre, a, b};
         float mx = (a.x + b.x) / 2 - centre.x, my = (a.y + b.y) / 2 - centre.y, d = std::hypot(mx, my);
         float facing = (-mx - my) / (d * std::sqrt(2.0f));   // 1 facing the light, -1 away
-        PaintShape(canvas, box, [&](float x, float y) { return InsidePolygon(facet, x, y); },
-                   [&](float, float) { return AlongRamp(gold, 0.5f - 0.5f * facing); });
+        PaintShape(
+            canvas, box, [&](float x, float y) { return InsidePolygon(facet, x, y); },
+            [&](float, float) { return AlongRamp(gold, 0.5f - 0.5f * facing); });
     }
 }
 
@@ -109,14 +111,16 @@ std::vector<PointF> Star(PointF centre, float radius) {
 enum Align { AlignLeft, AlignCentre, AlignRight };
 
 // Letters the text into the span [left, right) with its baseline on `baseline`.
-void Letter(Canvas& canvas, const Text& text, int left, int right, int baseline, Align align, const LetterStyle& style) {
+void Letter(Canvas& canvas, const Text& text, int left, int right, int baseline, Align align,
+            const LetterStyle& style) {
     TextMask mask = Fitted(text, right - left, style);
     int w = LetteringWidth(mask, style);
     int x = align == AlignLeft ? left : align == AlignRight ? right - w : left + (right - left - w) / 2;
     PaintLettering(canvas, mask, x, baseline, CapOf(mask), style);
 }
 
-void Finish(IndexedPicture& sheet, const Canvas& canvas, PaletteRange ramp, int group, PaletteRange secondRamp = RangeCount) {
+void Finish(IndexedPicture& sheet, const Canvas& canvas, PaletteRange ramp, int group,
+            PaletteRange secondRamp = RangeCount) {
     IndexedPicture drawing(SheetWidth, SheetHeight);
     drawing.colours = sheet.colours;
     Mapping mapping = LetterMapping(ramp, secondRamp);
@@ -171,7 +175,8 @@ void PaintBoards(IndexedPicture& sheet) {
     }
     {
         Canvas c(SheetWidth, SheetHeight);
-        Letter(c, {FontCondensed, BoardCap, "EXIT THIS GAME?  PRESS Y", 0.6f}, 1, 341, 167 + BoardBaseline, AlignCentre, style);
+        Letter(c, {FontCondensed, BoardCap, "EXIT THIS GAME?  PRESS Y", 0.6f}, 1, 341, 167 + BoardBaseline, AlignCentre,
+               style);
         Finish(sheet, c, RangeGold, GroupExitQuestion);
     }
 }
@@ -219,14 +224,19 @@ void PaintStatusLabels(IndexedPicture& sheet) {
         float cx = std::clamp(x, l, rr);
         return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
     };
-    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, -1.0f); },
-               [&](float, float y) { return AlongRamp(RangeKeys(RangeCool), (y - 214) / 22); });
-    PaintShape(c, badge, [&](float x, float y) { return insideBadge(x, y, 1.0f); }, [](float, float) { return Colour{14, 8, 30}; });
+    PaintShape(
+        c, badge, [&](float x, float y) { return insideBadge(x, y, -1.0f); },
+        [&](float, float y) { return AlongRamp(RangeKeys(RangeCool), (y - 214) / 22); });
+    PaintShape(
+        c, badge, [&](float x, float y) { return insideBadge(x, y, 1.0f); },
+        [](float, float) {
+            return Colour{14, 8, 30};
+        });
     Letter(c, {FontCondensed, 12, "DRILL", 1.0f}, 221, 253, 231, AlignCentre, StatusStyle(RangeGold));
     Finish(sheet, c, RangeCool, GroupTrainingMark, RangeGold);
 }
 
-}  // namespace
+}   // namespace
 
 void PaintSheetLettering(IndexedPicture& sheet) {
     PaintBoards(sheet);

@@ -10,8 +10,26 @@ constexpr uint32_t Quarter = 96, Eighth = Quarter / 2, Sixteenth = Quarter / 4, 
 constexpr int PhraseBars = 8, Phrases = 8, Bars = PhraseBars * Phrases;
 constexpr uint32_t MicrosecondsPerQuarter = 60'000'000 / 128;
 
-enum Channel { ChannelLead = 0, ChannelPad = 1, ChannelBass = 2, ChannelArp = 3, ChannelCounter = 4, ChannelBridge = 5, ChannelDrums = 9 };
-enum Drum { Kick = 36, SideStick = 37, Snare = 38, ClosedHat = 42, LowTom = 45, OpenHat = 46, MidTom = 47, Crash = 49, Ride = 51 };
+enum Channel {
+    ChannelLead = 0,
+    ChannelPad = 1,
+    ChannelBass = 2,
+    ChannelArp = 3,
+    ChannelCounter = 4,
+    ChannelBridge = 5,
+    ChannelDrums = 9
+};
+enum Drum {
+    Kick = 36,
+    SideStick = 37,
+    Snare = 38,
+    ClosedHat = 42,
+    LowTom = 45,
+    OpenHat = 46,
+    MidTom = 47,
+    Crash = 49,
+    Ride = 51
+};
 
 struct Chord {
     int root;   // pitch class, C = 0
@@ -33,8 +51,8 @@ struct Phrase {
     bool arpeggio, counter;
 };
 const Phrase Form[Phrases] = {
-    {SectionA, -4, 0, true, false},      {SectionA, 0, 1, true, false}, {SectionB, 4, 0, true, false},
-    {SectionB, 8, 1, true, true},        {SectionA, 4, 2, false, true}, {SectionA, 6, 3, true, true},
+    {SectionA, -4, 0, true, false},       {SectionA, 0, 1, true, false}, {SectionB, 4, 0, true, false},
+    {SectionB, 8, 1, true, true},         {SectionA, 4, 2, false, true}, {SectionA, 6, 3, true, true},
     {SectionBridge, -8, 0, false, false}, {SectionB, 8, 2, true, true},
 };
 
@@ -52,37 +70,30 @@ using Line = std::vector<Note>;
 
 // The hook: a rising A minor figure in the 3-3-2 rhythm, answered a fourth higher.
 const Line Hook[PhraseBars] = {
-    {{69, 3}, {72, 3}, {76, 2}, {81, 4}, {79, 2}, {76, 2}},
-    {{79, 3}, {76, 3}, {71, 2}, {76, 6}, {0, 2}},
-    {{77, 3}, {76, 3}, {72, 2}, {69, 4}, {72, 2}, {74, 2}},
-    {{76, 3}, {74, 3}, {72, 2}, {67, 6}, {0, 2}},
-    {{74, 3}, {77, 3}, {81, 2}, {86, 4}, {84, 2}, {81, 2}},
-    {{84, 3}, {81, 3}, {76, 2}, {81, 6}, {0, 2}},
-    {{82, 3}, {81, 3}, {77, 2}, {74, 4}, {76, 2}, {77, 2}},
-    {{80, 3}, {83, 3}, {80, 2}, {76, 4}, {71, 2}, {68, 2}},
+    {{69, 3}, {72, 3}, {76, 2}, {81, 4}, {79, 2}, {76, 2}}, {{79, 3}, {76, 3}, {71, 2}, {76, 6}, {0, 2}},
+    {{77, 3}, {76, 3}, {72, 2}, {69, 4}, {72, 2}, {74, 2}}, {{76, 3}, {74, 3}, {72, 2}, {67, 6}, {0, 2}},
+    {{74, 3}, {77, 3}, {81, 2}, {86, 4}, {84, 2}, {81, 2}}, {{84, 3}, {81, 3}, {76, 2}, {81, 6}, {0, 2}},
+    {{82, 3}, {81, 3}, {77, 2}, {74, 4}, {76, 2}, {77, 2}}, {{80, 3}, {83, 3}, {80, 2}, {76, 4}, {71, 2}, {68, 2}},
 };
 // B: longer notes high up, a line that climbs to the top C and turns home.
 const Line Lift[PhraseBars] = {
-    {{81, 6}, {79, 2}, {81, 4}, {84, 4}},
-    {{83, 6}, {81, 2}, {79, 4}, {74, 4}},
-    {{76, 6}, {79, 2}, {83, 4}, {81, 2}, {79, 2}},
-    {{81, 12}, {76, 2}, {79, 2}},
-    {{77, 6}, {76, 2}, {74, 4}, {77, 4}},
-    {{79, 6}, {77, 2}, {74, 4}, {71, 4}},
-    {{72, 4}, {76, 4}, {79, 4}, {84, 4}},
-    {{83, 8}, {80, 4}, {76, 2}, {68, 2}},
+    {{81, 6}, {79, 2}, {81, 4}, {84, 4}},          {{83, 6}, {81, 2}, {79, 4}, {74, 4}},
+    {{76, 6}, {79, 2}, {83, 4}, {81, 2}, {79, 2}}, {{81, 12}, {76, 2}, {79, 2}},
+    {{77, 6}, {76, 2}, {74, 4}, {77, 4}},          {{79, 6}, {77, 2}, {74, 4}, {71, 4}},
+    {{72, 4}, {76, 4}, {79, 4}, {84, 4}},          {{83, 8}, {80, 4}, {76, 2}, {68, 2}},
 };
 // The counter-melody under the hook when A returns: long notes in the middle
 // register that move while the hook holds and hold while it runs, against its
 // direction, ending on the dominant seventh that leads home.
 const Line Counter[PhraseBars] = {
-    {{64, 8}, {60, 4}, {62, 4}}, {{64, 8}, {67, 6}, {0, 2}}, {{65, 8}, {69, 4}, {67, 4}}, {{64, 12}, {62, 4}},
-    {{65, 8}, {62, 4}, {65, 4}}, {{64, 6}, {69, 2}, {72, 8}}, {{70, 8}, {65, 4}, {62, 4}}, {{64, 4}, {68, 4}, {71, 4}, {74, 4}},
+    {{64, 8}, {60, 4}, {62, 4}}, {{64, 8}, {67, 6}, {0, 2}},           {{65, 8}, {69, 4}, {67, 4}},
+    {{64, 12}, {62, 4}},         {{65, 8}, {62, 4}, {65, 4}},          {{64, 6}, {69, 2}, {72, 8}},
+    {{70, 8}, {65, 4}, {62, 4}}, {{64, 4}, {68, 4}, {71, 4}, {74, 4}},
 };
 // In B the counter-melody answers the long notes of the lift from below.
 const Line CounterLift[PhraseBars] = {
     {{0, 4}, {69, 4}, {72, 8}}, {{0, 4}, {71, 4}, {67, 8}}, {{0, 4}, {67, 4}, {71, 8}}, {{69, 8}, {72, 8}},
-    {{0, 4}, {69, 4}, {65, 8}}, {{0, 4}, {71, 4}, {67, 8}}, {{67, 8}, {64, 8}}, {{68, 8}, {71, 4}, {64, 4}},
+    {{0, 4}, {69, 4}, {65, 8}}, {{0, 4}, {71, 4}, {67, 8}}, {{67, 8}, {64, 8}},         {{68, 8}, {71, 4}, {64, 4}},
 };
 // The bridge: a slow tune in half notes over the quiet band.
 const Line Bridge[PhraseBars] = {
@@ -91,7 +102,7 @@ const Line Bridge[PhraseBars] = {
 };
 
 struct Writer {
-    Song song{Quarter, Bars * Bar, {}};
+    Song song{Quarter, Bars* Bar, {}};
     void message(uint32_t tick, int status, int data1, int data2) {
         song.events.push_back({tick, SongShortMessage, uint32_t(status | data1 << 8 | data2 << 16)});
     }
@@ -128,12 +139,12 @@ void Setup(Writer& w) {
         // Spread across the stereo field: the lead a little left, its counter-melody
         // right, the strings wide left against the electric piano right, bass and
         // drums in the middle.
-        {ChannelLead, 80, 112, 40, 36, 0},      // square lead
-        {ChannelPad, 49, 120, 12, 60, 30},      // slow strings
-        {ChannelBass, 38, 124, 64, 8, 0},       // synth bass
-        {ChannelArp, 5, 120, 116, 40, 20},      // electric piano, bright and short
-        {ChannelCounter, 71, 104, 96, 50, 20},  // clarinet, the counter-melody
-        {ChannelBridge, 73, 116, 92, 70, 10},   // flute, the bridge's tune
+        {ChannelLead, 80, 112, 40, 36, 0},       // square lead
+        {ChannelPad, 49, 120, 12, 60, 30},       // slow strings
+        {ChannelBass, 38, 124, 64, 8, 0},        // synth bass
+        {ChannelArp, 5, 120, 116, 40, 20},       // electric piano, bright and short
+        {ChannelCounter, 71, 104, 96, 50, 20},   // clarinet, the counter-melody
+        {ChannelBridge, 73, 116, 92, 70, 10},    // flute, the bridge's tune
         {ChannelDrums, 0, 124, 64, 24, 0},
     };
     for (const Voice& v : voices) {
@@ -201,9 +212,10 @@ void Melody(Writer& w, int bar) {
     }
     const Line& line = phrase.section == SectionA ? Hook[at] : Lift[at];
     const Line& following = at + 1 < PhraseBars ? (phrase.section == SectionA ? Hook[at + 1] : Lift[at + 1]) : Hook[0];
-    Play(w, ChannelLead, bar, phrase.section == SectionA ? Varied(line, phrase.statement, at, following[0].pitch) : line, 0,
-         92 + loud);
-    if (phrase.counter) Play(w, ChannelCounter, bar, phrase.section == SectionA ? Counter[at] : CounterLift[at], 0, 80 + loud);
+    Play(w, ChannelLead, bar,
+         phrase.section == SectionA ? Varied(line, phrase.statement, at, following[0].pitch) : line, 0, 92 + loud);
+    if (phrase.counter)
+        Play(w, ChannelCounter, bar, phrase.section == SectionA ? Counter[at] : CounterLift[at], 0, 80 + loud);
 }
 
 using Voicing = std::array<int, 3>;
@@ -257,7 +269,8 @@ void Bass(Writer& w, int bar) {
     const int bouncing[8] = {root, 0, octave, root, 0, fifth, root, approach};
     const int* pattern = phrase.section == SectionB ? driving : bouncing;
     for (int i = 0; i < 8; ++i)
-        if (pattern[i]) w.note(ChannelBass, start + uint32_t(i) * Eighth, Eighth - 10, pattern[i], velocity - (i % 2 ? 12 : 0));
+        if (pattern[i])
+            w.note(ChannelBass, start + uint32_t(i) * Eighth, Eighth - 10, pattern[i], velocity - (i % 2 ? 12 : 0));
 }
 
 // Up and down the chord, sixteenths in B, a lazier eighth figure in A.
@@ -285,7 +298,9 @@ void Drums(Writer& w, int bar) {
     const Phrase& phrase = PhraseOf(bar);
     uint32_t start = uint32_t(bar) * Bar;
     int loud = LoudnessOf(bar);
-    auto hit = [&](uint32_t at, int drum, int velocity) { w.note(ChannelDrums, start + at, Sixteenth, drum, velocity + loud); };
+    auto hit = [&](uint32_t at, int drum, int velocity) {
+        w.note(ChannelDrums, start + at, Sixteenth, drum, velocity + loud);
+    };
     bool phraseStart = bar % PhraseBars == 0;
     if (phraseStart && phrase.section != SectionBridge) hit(0, Crash, 96);
     if (phrase.section == SectionBridge) {
@@ -319,7 +334,7 @@ void Drums(Writer& w, int bar) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 Song MenuSong() {
     Writer w;

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr float Pi = 3.14159265f;
-constexpr float PeakLimit = 0.7079f;    // -3 dBFS
-constexpr float TargetRms = 0.126f;     // about -18 dBFS, so the song sits level with the effects
+constexpr float PeakLimit = 0.7079f;   // -3 dBFS
+constexpr float TargetRms = 0.126f;    // about -18 dBFS, so the song sits level with the effects
 
 float Oscillator(Waveform wave, float phase, uint32_t& noise) {
     float p = phase - std::floor(phase);
@@ -23,7 +23,7 @@ float Oscillator(Waveform wave, float phase, uint32_t& noise) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 float NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, float(midiNote - 69) / 12.0f); }
 

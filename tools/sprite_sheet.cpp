@@ -11,22 +11,14 @@ const int BigDigitX[10] = {0, 31, 60, 90, 125, 158, 194, 224, 261, 292};
 const std::vector<SheetPiece>& SheetPieces() {
     static const std::vector<SheetPiece> pieces = [] {
         std::vector<SheetPiece> p = {
-            {{0, 0, SheetWidth, 12}, GroupSprites},
-            {{0, 59, 103, 95}, GroupLevelLabel},
-            {{0, 94, 285, 131}, GroupLevelComplete},
-            {{97, 94, 285, 131}, GroupLevelComplete},
-            {{297, 117, 308, 126}, GroupLevelComplete},
-            {{0, 131, 197, 167}, GroupGameOver},
-            {{0, 132, 100, 168}, GroupGameOver},
-            {{103, 132, 196, 168}, GroupGameOver},
-            {{109, 58, 231, 94}, GroupPaused},
-            {{196, 129, 319, 166}, GroupTraining},
-            {{320, 128, 341, 165}, GroupTraining},
-            {{0, 167, 342, 210}, GroupExitQuestion},
-            {{0, 237, 72, 257}, GroupScoreLabel},
-            {{70, 237, 134, 257}, GroupLevelStatusLabel},
-            {{96, 258, 158, 284}, GroupLifeLabel},
-            {{0, 260, 95, 290}, GroupTrainingLabel},
+            {{0, 0, SheetWidth, 12}, GroupSprites},     {{0, 59, 103, 95}, GroupLevelLabel},
+            {{0, 94, 285, 131}, GroupLevelComplete},    {{97, 94, 285, 131}, GroupLevelComplete},
+            {{297, 117, 308, 126}, GroupLevelComplete}, {{0, 131, 197, 167}, GroupGameOver},
+            {{0, 132, 100, 168}, GroupGameOver},        {{103, 132, 196, 168}, GroupGameOver},
+            {{109, 58, 231, 94}, GroupPaused},          {{196, 129, 319, 166}, GroupTraining},
+            {{320, 128, 341, 165}, GroupTraining},      {{0, 167, 342, 210}, GroupExitQuestion},
+            {{0, 237, 72, 257}, GroupScoreLabel},       {{70, 237, 134, 257}, GroupLevelStatusLabel},
+            {{96, 258, 158, 284}, GroupLifeLabel},      {{0, 260, 95, 290}, GroupTrainingLabel},
             {{216, 213, 267, 237}, GroupTrainingMark},
         };
         for (int d = 0; d < 10; ++d) {

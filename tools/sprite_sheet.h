@@ -16,7 +16,7 @@ enum SheetGroup {
     GroupPaused,
     GroupTraining,
     GroupExitQuestion,
-    GroupBigDigit,      // + digit
+    GroupBigDigit,   // + digit
     GroupSmallDigit = GroupBigDigit + 10,
     GroupScoreLabel = GroupSmallDigit + 10,
     GroupLevelStatusLabel,

@@ -48,13 +48,17 @@ std::vector<PointF> Grown(const std::vector<PointF>& polygon, float by) {
 void PaintTrail(IndexedPicture& sheet, int column) {
     Canvas c(Cell, Cell);
     std::vector<Colour> trail = RampOf(sheet, RangeTrail);
-    PaintShape(c, {0, 0, Cell, Cell}, [](float x, float y) { return InsideEllipse(6, 6, 4.6f, 4.6f, x, y); },
-               [](float, float) { return Colour{4, 20, 60}; });
-    PaintShape(c, {0, 0, Cell, Cell}, [](float x, float y) { return InsideEllipse(6, 6, 3.4f, 3.4f, x, y); },
-               [&](float x, float y) {
-                   float d = std::sqrt((x - 5) * (x - 5) + (y - 5) * (y - 5)) / 4.2f;
-                   return AlongRamp({trail[2], trail[1], trail[0]}, d);
-               });
+    PaintShape(
+        c, {0, 0, Cell, Cell}, [](float x, float y) { return InsideEllipse(6, 6, 4.6f, 4.6f, x, y); },
+        [](float, float) {
+            return Colour{4, 20, 60};
+        });
+    PaintShape(
+        c, {0, 0, Cell, Cell}, [](float x, float y) { return InsideEllipse(6, 6, 3.4f, 3.4f, x, y); },
+        [&](float x, float y) {
+            float d = std::sqrt((x - 5) * (x - 5) + (y - 5) * (y - 5)) / 4.2f;
+            return AlongRamp({trail[2], trail[1], trail[0]}, d);
+        });
     MapSprite(sheet, c, column, Entries(RangeTrail));
 }
 
@@ -104,20 +108,22 @@ void PaintBug(IndexedPicture& sheet, int column, PaletteRange range, const BugMa
                 pixel = uint8_t(Entry(range, 2));
             } else {
                 // The body: its rim lit, brightest where the light from the upper left falls.
-                bool litRim = !filled(x - 1, y) || !filled(x, y - 1), rim = litRim || !filled(x + 1, y) || !filled(x, y + 1);
+                bool litRim = !filled(x - 1, y) || !filled(x, y - 1),
+                     rim = litRim || !filled(x + 1, y) || !filled(x, y + 1);
                 pixel = uint8_t(Entry(range, litRim ? 3 : rim ? 2 : 1));
             }
         }
 }
 
-}  // namespace
+}   // namespace
 
 void PaintBall(Canvas& canvas, Box box) {
     // A dark rim keeps the ball apart from any picture, light or dark, of its own hue or not.
     const std::vector<Colour>& ramp = RangeKeys(RangeBall);
     float r = float(box.width()) / 2, cx = float(box.left) + r, cy = float(box.top) + r;
-    PaintShape(canvas, box, [&](float x, float y) { return InsideEllipse(cx, cy, r, r, x, y); },
-               [&](float, float) { return Scale(ramp[0], 0.6f); });
+    PaintShape(
+        canvas, box, [&](float x, float y) { return InsideEllipse(cx, cy, r, r, x, y); },
+        [&](float, float) { return Scale(ramp[0], 0.6f); });
     int rim = std::max(1, box.width() / 12);
     PaintSphere(canvas, {box.left + rim, box.top + rim, box.right - rim, box.bottom - rim}, ramp);
 }
@@ -129,21 +135,32 @@ void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns) 
         shape.push_back(Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns));
     std::vector<PointF> outline = Grown(shape, 1.5f * s);
     Box box{int(x), int(y), int(std::ceil(x + size)), int(std::ceil(y + size))};
-    PaintShape(canvas, box, [&](float px, float py) { return InsidePolygon(outline, px, py); },
-               [](float, float) { return Colour{36, 12, 0}; });
+    PaintShape(
+        canvas, box, [&](float px, float py) { return InsidePolygon(outline, px, py); },
+        [](float, float) {
+            return Colour{36, 12, 0};
+        });
     const std::vector<Colour>& yellow = RangeKeys(RangeArrow);
-    PaintShape(canvas, box, [&](float px, float py) { return InsidePolygon(shape, px, py); },
-               [&](float px, float py) {
-                   // Lit from the upper left, whichever way it points.
-                   float t = 1 - ((px - x) + (py - y)) / (2 * size);
-                   return AlongRamp(yellow, 0.25f + 0.8f * t);
-               });
+    PaintShape(
+        canvas, box, [&](float px, float py) { return InsidePolygon(shape, px, py); },
+        [&](float px, float py) {
+            // Lit from the upper left, whichever way it points.
+            float t = 1 - ((px - x) + (py - y)) / (2 * size);
+            return AlongRamp(yellow, 0.25f + 0.8f * t);
+        });
 }
 
 namespace {
 
 // What each tile set is made of, in the order of the sets.
-enum TileSurface { SurfaceRoughStone, SurfaceLayeredStone, SurfaceBrushedMetal, SurfaceHammeredMetal, SurfaceGlaze, SurfaceGlass };
+enum TileSurface {
+    SurfaceRoughStone,
+    SurfaceLayeredStone,
+    SurfaceBrushedMetal,
+    SurfaceHammeredMetal,
+    SurfaceGlaze,
+    SurfaceGlass
+};
 constexpr TileSurface TileSurfaces[6] = {SurfaceRoughStone,    SurfaceLayeredStone, SurfaceBrushedMetal,
                                          SurfaceHammeredMetal, SurfaceGlaze,        SurfaceGlass};
 
@@ -153,7 +170,9 @@ float RepeatingNoise(float x, float y, int period, int seed) {
     int ix = int(std::floor(x)), iy = int(std::floor(y));
     float fx = x - float(ix), fy = y - float(iy);
     float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    auto corner = [&](int cx, int cy) { return HashNoise(((cx % period) + period) % period, ((cy % period) + period) % period, seed); };
+    auto corner = [&](int cx, int cy) {
+        return HashNoise(((cx % period) + period) % period, ((cy % period) + period) % period, seed);
+    };
     float top = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * sx;
     float bottom = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * sx;
     return top + (bottom - top) * sy;
@@ -163,12 +182,9 @@ float RepeatingNoise(float x, float y, int period, int seed) {
 float SurfaceRelief(TileSurface surface, int x, int y) {
     float grain = HashNoise(x, y, 360 + surface) - 0.5f;
     switch (surface) {
-    case SurfaceRoughStone:
-        return 0.3f * grain + (HashNoise(x / 3, y / 3, 310) > 0.8f ? -0.22f : 0.0f);
-    case SurfaceLayeredStone:
-        return 0.1f * std::sin(float(y) * 0.9f + 3 * HashNoise(0, y / 3, 320)) + 0.18f * grain;
-    case SurfaceBrushedMetal:
-        return 0.16f - 0.035f * float(y) + 0.22f * (HashNoise(x / 4, y, 330) - 0.5f);
+    case SurfaceRoughStone: return 0.3f * grain + (HashNoise(x / 3, y / 3, 310) > 0.8f ? -0.22f : 0.0f);
+    case SurfaceLayeredStone: return 0.1f * std::sin(float(y) * 0.9f + 3 * HashNoise(0, y / 3, 320)) + 0.18f * grain;
+    case SurfaceBrushedMetal: return 0.16f - 0.035f * float(y) + 0.22f * (HashNoise(x / 4, y, 330) - 0.5f);
     case SurfaceHammeredMetal: {
         float dimple = ValueNoise(float(x) / 2.5f, float(y) / 2.5f, 340);
         return 0.42f * (dimple - 0.5f) + 0.08f * grain;
@@ -200,7 +216,8 @@ float InteriorMaterial(TileSurface surface, int x, int y) {
         return 0.5f + 0.28f * std::sin(Turn * (2 * fy + 1.5f * std::sin(Turn * fx))) +
                0.22f * (RepeatingNoise(fx / 2, fy / 2, 6, 420) - 0.5f);
     case SurfaceBrushedMetal:   // long brush strokes along the rows
-        return 0.5f + 0.3f * (RepeatingNoise(fx / 6, fy, 2 * 6, 430) - 0.5f) * 2 + 0.15f * std::sin(Turn * (fx + 2 * fy));
+        return 0.5f + 0.3f * (RepeatingNoise(fx / 6, fy, 2 * 6, 430) - 0.5f) * 2 +
+               0.15f * std::sin(Turn * (fx + 2 * fy));
     case SurfaceHammeredMetal:   // dimples of a hammered sheet
         return 0.1f + 0.8f * RepeatingNoise(fx / 2, fy / 2, 6, 440);
     case SurfaceGlaze:   // a glaze pooled unevenly, with a soft ripple through it
@@ -226,7 +243,7 @@ float FilledLight(TileSurface surface, int x, int y) {
 // few shades; 4 divides the tile, so the pattern repeats with it.
 constexpr int Bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-}  // namespace
+}   // namespace
 
 void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
     PaletteRange range = PaletteRange(RangeTile0 + set);
@@ -237,7 +254,8 @@ void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
                 float level = FilledLight(TileSurfaces[set], x, y) * float(FilledTileEntries - 1);
                 entry = std::clamp(int(std::lround(level)), 0, FilledTileEntries - 1);
             } else {
-                float level = std::clamp(InteriorMaterial(TileSurfaces[set], x, y), 0.0f, 1.0f) * float(InteriorTileEntries - 1);
+                float level =
+                    std::clamp(InteriorMaterial(TileSurfaces[set], x, y), 0.0f, 1.0f) * float(InteriorTileEntries - 1);
                 float threshold = (float(Bayer4[y & 3][x & 3]) + 0.5f) / 16;
                 entry = FilledTileEntries + std::clamp(int(level + threshold), 0, InteriorTileEntries - 1);
             }

@@ -10,9 +10,7 @@ constexpr char32_t HighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t CodePointOfByte(uint8_t byte) {
-    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : byte;
-}
+char32_t CodePointOfByte(uint8_t byte) { return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : byte; }
 
 char ByteOfCodePoint(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
@@ -64,7 +62,7 @@ void AppendUtf8(std::string& out, char32_t code) {
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
-}  // namespace
+}   // namespace
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
     std::string out;

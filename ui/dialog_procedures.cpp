@@ -37,7 +37,7 @@ bool CloseOnOk(Dialog& dialog, DialogMessage message, int command) {
     if (message == MessageCommand && command == CommandOk) dialog.end(CommandOk);
     return true;
 }
-}  // namespace
+}   // namespace
 
 bool HelpProcedure(Dialog& dialog, DialogMessage message, int command) {
     if (message == MessageInitDialog) {

@@ -27,7 +27,7 @@ void ShowFromMenu(int templateId, DialogProcedure procedure) {
     PlaySoundEffect(SoundBackToMenu, CentreColumn);
     ShowMenuScreen();
 }
-}  // namespace
+}   // namespace
 
 void ShowHelp() { ShowFromMenu(HelpDialog, HelpProcedure); }
 

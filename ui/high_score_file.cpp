@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/printable_text.h"
 #include "platform/atomic_file.h"
 #include "platform/data_file.h"
+#include "platform/printable_text.h"
 #include "platform/program_name.h"
 
 namespace {
@@ -31,8 +31,8 @@ bool ReadTableFile(const std::string& path, uint8_t (&bytes)[HighScoreFileSize],
         std::memcpy(bytes, file.data(), HighScoreFileSize);
         return true;
     }
-    unusable = fault == DataFileReadOk || fault == DataFileTooLarge ? "is not 400 bytes long"
-                                                                    : DescribeDataFileFault(fault);
+    unusable =
+        fault == DataFileReadOk || fault == DataFileTooLarge ? "is not 400 bytes long" : DescribeDataFileFault(fault);
     return false;
 }
 
@@ -48,16 +48,16 @@ bool KeepUnusableTableAside(const std::string& path, const std::string& fault) {
         if (!std::exchange(refusalReported, true))
             std::fprintf(stderr,
                          "%s: the high-score file %s %s and cannot be kept aside as %s (%s); the new high "
-                         "scores are not saved, and the file stays as it was\n", programName,
-                         QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str(),
+                         "scores are not saved, and the file stays as it was\n",
+                         programName, QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str(),
                          error == EEXIST ? "every such name up to .9 is taken" : std::strerror(error));
         return false;
     }
-    std::fprintf(stderr, "%s: the high-score file %s %s; it was kept as %s and a new table saved in its place\n", programName,
-                 QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str());
+    std::fprintf(stderr, "%s: the high-score file %s %s; it was kept as %s and a new table saved in its place\n",
+                 programName, QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str());
     return true;
 }
-}  // namespace
+}   // namespace
 
 void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFileSize]) {
     std::memset(bytes, 0, sizeof bytes);
@@ -130,6 +130,6 @@ void SaveHighScores() {
         return;
     }
     if (std::exchange(failureReported, true)) return;
-    std::fprintf(stderr, "%s: cannot save the high scores to %s in the current directory (%s); the game plays on\n", programName,
-                 QuotedForMessage(path).c_str(), error.c_str());
+    std::fprintf(stderr, "%s: cannot save the high scores to %s in the current directory (%s); the game plays on\n",
+                 programName, QuotedForMessage(path).c_str(), error.c_str());
 }

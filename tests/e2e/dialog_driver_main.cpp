@@ -31,7 +31,7 @@ void EnterName() {
     std::fflush(stdout);
     ShowMenuScreen();
 }
-}  // namespace
+}   // namespace
 
 int main() {
     SdlWindow window;

@@ -36,7 +36,7 @@ Function Next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int fsync(int fd) {
     static const auto real = Next<int (*)(int)>("fsync");
