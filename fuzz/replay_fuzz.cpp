@@ -13,7 +13,7 @@
 #include "app/replay_run.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "playfield/playfield.h"
 #include "ui/high_scores.h"
 
