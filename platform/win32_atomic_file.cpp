@@ -63,7 +63,7 @@ std::string TemporarySuffix(unsigned attempt) {
     for (int i = 0; i < 6; ++i, seed /= 36) suffix += letters[seed % 36];
     return suffix;
 }
-}  // namespace
+}   // namespace
 
 // Symbolic links on Windows need a privilege players do not have, and the
 // game never makes one: the path is taken as it stands.
@@ -89,7 +89,8 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
         ok = false;
     }
     // Write-through: the move has reached the disk when it returns.
-    if (ok && !MoveFileExW(temporary.c_str(), WideText(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (ok &&
+        !MoveFileExW(temporary.c_str(), WideText(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = SystemErrorText(GetLastError());
         ok = false;
     }
@@ -107,7 +108,8 @@ void RemoveLeftoverTemporaries(const std::string& path) {
     GetSystemTimeAsFileTime(&now);
     do {
         // Only files: a directory or a link of that name is not the game's.
-        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) continue;
+        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+            continue;
         const std::string name = Utf8Text(found.cFileName);
         if (name.compare(0, prefix.size(), prefix) != 0) continue;   // a match by its short 8.3 name
         const uint64_t written = Ticks(found.ftLastWriteTime);
@@ -132,10 +134,10 @@ bool KeepFileAside(const std::string& path, const std::string& asideName, std::s
 FileLock::FileLock(const std::string& path, LockTaking taking) {
     const bool wait = taking == LockTaking::Wait;
     // FILE_FLAG_OPEN_REPARSE_POINT: a link put in the lock file's place makes no file elsewhere.
-    const HANDLE file = CreateFileW(WideText(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    wait ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                                    nullptr);
+    const HANDLE file =
+        CreateFileW(WideText(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, wait ? OPEN_ALWAYS : OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     // Kept as a C descriptor, as on Linux; closing it closes the handle and frees the lock.
     fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDWR | _O_NOINHERIT);

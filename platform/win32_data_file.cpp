@@ -42,18 +42,20 @@ DataFileFault ReadOpenFile(HANDLE file, std::size_t maxSize, std::vector<uint8_t
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
 }
-}  // namespace
+}   // namespace
 
 DataFileFault ReadDataFile(const char* path, std::size_t maxSize, std::vector<uint8_t>& bytes) {
     bytes.clear();
     const std::wstring widePath = WideText(path);
     const DWORD attributes = GetFileAttributesW(widePath.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return DataFileNotRegular;
-    const FileHandle file(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const FileHandle file(CreateFileW(widePath.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.handle() == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        return Failed(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? DataFileMissing : DataFileUnopenable);
+        return Failed(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? DataFileMissing
+                                                                                     : DataFileUnopenable);
     }
     const DataFileFault fault = ReadOpenFile(file.handle(), maxSize, bytes);
     if (fault != DataFileReadOk) {

@@ -22,9 +22,9 @@ std::string Utf8Text(const std::wstring& wide) {
 
 std::string SystemErrorText(unsigned long code) {
     wchar_t* message = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-        0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
     std::string text = length ? Utf8Text(std::wstring(message, length)) : "error " + std::to_string(code);
     LocalFree(message);
     // The system's messages end in ".\r\n"; the game's lines go on after the reason.

@@ -33,7 +33,7 @@ bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& identity)
     CloseHandle(file);
     return known;
 }
-}  // namespace
+}   // namespace
 
 bool NamesSameFile(const std::string& a, const std::string& b) {
     BY_HANDLE_FILE_INFORMATION first, second;

@@ -58,8 +58,8 @@ TEST(JournalFile, AWriteThatFailsIsToldOnceAndLeavesOnlyWholeLines) {
             told = error;
         };
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        file.writeLine("12 down Left");    // 13 bytes
-        file.writeLine("169 up Left");     // 12 more: only 7 fit
+        file.writeLine("12 down Left");   // 13 bytes
+        file.writeLine("169 up Left");    // 12 more: only 7 fit
         file.writeLine("170 down Up");
         setrlimit(RLIMIT_FSIZE, &limit);
         EXPECT_FALSE(file.good());
@@ -95,10 +95,13 @@ TEST(RecordingTarget, TheTableItsNeighboursAndTheDataFilesAreRefused) {
     std::filesystem::create_symlink("../zorvex.p05", "sub/link.txt");
 #endif
     std::filesystem::create_hard_link("Zorvex.ten", "sub/same.txt");
-    struct Case { const char* path; bool refused; };
+    struct Case {
+        const char* path;
+        bool refused;
+    };
     const Case cases[] = {
-        {"Zorvex.ten", true},       {"./Zorvex.ten", true},    {"sub/../Zorvex.ten.bak", true},
-        {"Zorvex.ten.bak.3", true}, {"Zorvex.ten.lock", true}, {"zorvex.p01", true},
+        {"Zorvex.ten", true},       {"./Zorvex.ten", true},       {"sub/../Zorvex.ten.bak", true},
+        {"Zorvex.ten.bak.3", true}, {"Zorvex.ten.lock", true},    {"zorvex.p01", true},
         {"zorvex.p20", true},       {"sub/same.txt", true},
 #ifndef _WIN32
         {"sub/link.txt", true},
@@ -116,12 +119,16 @@ TEST(RecordingTarget, TheTableItsNeighboursAndTheDataFilesAreRefused) {
 }
 
 TEST(ReplayScriptText, ATornLastLineIsLeftOutWithAWarningAndOnlyThere) {
-    struct Case { const char* text; bool read; const char* warning; };
+    struct Case {
+        const char* text;
+        bool read;
+        const char* warning;
+    };
     const Case cases[] = {
         {"1 down Left\n169 up Lef", true, "line 2 is cut short and is left out: \"169 up Lef\""},
-        {"1 down Left\n169 up Lef\n", false, ""},        // a whole line that is wrong
-        {"1 down Lef\n2 up Left", false, ""},            // a bad line above the last
-        {"1 down Left\n2 up Left", true, ""},            // a last line without newline that reads
+        {"1 down Left\n169 up Lef\n", false, ""},   // a whole line that is wrong
+        {"1 down Lef\n2 up Left", false, ""},       // a bad line above the last
+        {"1 down Left\n2 up Left", true, ""},       // a last line without newline that reads
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -147,14 +154,18 @@ TEST(ReplayScriptText, EventsComeInFrameOrderKeepingTheOrderOfOneFrame) {
 }
 
 TEST(QuotedForMessage, ControlBytesAndBrokenTextAreShownAsEscapes) {
-    struct Case { std::string text, shown; };
+    struct Case {
+        std::string text, shown;
+    };
     const Case cases[] = {
         {"plain game.txt", "plain game.txt"},
         {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
         {"\x1b[2J\r\n", "\\x1b[2J\\x0d\\x0a"},
         {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},   // UTF-8 text stays
-        {"\xC2\x9B" "31m", "\\xc2\\x9b31m"},                         // a C1 control in UTF-8
-        {"\x9b\xff\xC3", "\\x9b\\xff\\xc3"},                         // bytes of no UTF-8
+        {"\xC2\x9B"
+         "31m",
+         "\\xc2\\x9b31m"},                     // a C1 control in UTF-8
+        {"\x9b\xff\xC3", "\\x9b\\xff\\xc3"},   // bytes of no UTF-8
         {"a\\x1b", "a\\\\x1b"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
     };
@@ -165,7 +176,8 @@ TEST(QuotedForMessage, ControlBytesAndBrokenTextAreShownAsEscapes) {
 volatile std::sig_atomic_t terminations = 0;
 
 TEST(ProcessSignals, AHangupArrivesAsATermination) {
-    struct sigaction counting {}, previousTerm {}, previousHup {};
+    struct sigaction counting {
+    }, previousTerm{}, previousHup{};
     counting.sa_handler = [](int) { terminations = terminations + 1; };
     sigemptyset(&counting.sa_mask);
     ASSERT_EQ(sigaction(SIGTERM, &counting, &previousTerm), 0);
@@ -178,4 +190,4 @@ TEST(ProcessSignals, AHangupArrivesAsATermination) {
 }
 #endif
 
-}  // namespace
+}   // namespace

@@ -74,7 +74,7 @@ TEST_F(MainLoop, ACloseRequestEndsTheLoopBeforeAnotherFrame) {
     StartUp();   // TearDown shuts down once more
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -100,4 +100,4 @@ TEST(FatalExit, APictureGoneBadInPlayEndsTheProgramAfterItsShutdown) {
 #endif
 }
 
-}  // namespace
+}   // namespace

@@ -34,9 +34,15 @@ void WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
 }
 
 TEST(HighScoreFile, WritesScoresAsThreeBase250Digits) {
-    struct Case { uint32_t score; uint8_t d0, d1, d2; };
+    struct Case {
+        uint32_t score;
+        uint8_t d0, d1, d2;
+    };
     const Case cases[] = {
-        {12345, 0, 49, 95}, {70000, 1, 30, 0}, {0, 0, 0, 0}, {62499, 0, 249, 249},
+        {12345, 0, 49, 95},
+        {70000, 1, 30, 0},
+        {0, 0, 0, 0},
+        {62499, 0, 249, 249},
         {255 * 62500 + 249 * 250 + 249, 255, 249, 249},   // the largest the file holds
     };
     for (const Case& c : cases) {
@@ -259,8 +265,8 @@ TEST(HighScoreFile, OnlyOldTemporariesNoSaveHoldsAreRemovedAtStart) {
     ScratchDirectory play(false);
     const char* old = ".Zorvex.ten.tmp-123-a1B2c3";
     const char* fresh = ".Zorvex.ten.tmp-456-d4E5f6";
-    const char* players[] = {"Zorvex.ten.backup", "Zorvex.ten.before", "Zorvex.ten.OLD123", "Zorvex.ten.saved1",
-                             "Zorvex.ten.a1B2c3", "Zorvex.ten.replay"};
+    const char* players[] = {"Zorvex.ten.backup", "Zorvex.ten.before", "Zorvex.ten.OLD123",
+                             "Zorvex.ten.saved1", "Zorvex.ten.a1B2c3", "Zorvex.ten.replay"};
     const auto makeOld = [](const char* name) {
         WriteFile(name, {1});
         const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
@@ -354,4 +360,4 @@ TEST(HighScoreFile, UnwritableDirectoryIsReportedOnceAndKeepsTheTable) {
     unsavedHighScores.clear();
 }
 
-}  // namespace
+}   // namespace
