@@ -1,7 +1,10 @@
 #include <windows.h>
 
-#include <cctype>
-#include <cstring>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include "platform/atomic_file.h"
 #include "platform/win32_text.h"
@@ -42,29 +45,35 @@ std::string DirectoryOf(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
-// Six letters or digits after the name and a dot, as the game's temporaries have.
-constexpr std::size_t TemporarySuffixLength = 6;
-bool IsTemporarySuffix(const std::string& suffix) {
-    if (suffix.size() != TemporarySuffixLength) return false;
-    for (const char c : suffix)
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
-}
+std::string NameOf(const std::string& path) { return path.substr(DirectoryOf(path).size()); }
+
+// ".Zorvex.ten.tmp-": a name no player gives a file, as on Linux.
+std::string TemporaryPrefix(const std::string& path) { return "." + NameOf(path) + ".tmp-"; }
+
+// A temporary this old is no save still under way on a stalled disk.
+constexpr uint64_t LeftoverAgeSeconds = 10 * 60;
+constexpr uint64_t FileTimeTicksPerSecond = 10'000'000;   // FILETIME counts 100 ns
+
+uint64_t Ticks(const FILETIME& time) { return uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime; }
 
 std::string TemporarySuffix(unsigned attempt) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     uint64_t seed = GetTickCount64() * 2654435761u ^ uint64_t(GetCurrentProcessId()) << 20 ^ attempt * 40503u;
-    std::string suffix;
-    for (std::size_t i = 0; i < TemporarySuffixLength; ++i, seed /= 36) suffix += letters[seed % 36];
+    std::string suffix = std::to_string(GetCurrentProcessId()) + "-";
+    for (int i = 0; i < 6; ++i, seed /= 36) suffix += letters[seed % 36];
     return suffix;
 }
 }   // namespace
 
-bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, std::string& error) {
+// Symbolic links on Windows need a privilege players do not have, and the
+// game never makes one: the path is taken as it stands.
+std::string FileBehindLinks(const std::string& path) { return path; }
+
+bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
     std::wstring temporary;
     HANDLE created = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; created == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-        temporary = WideText(std::string(path) + "." + TemporarySuffix(attempt));
+        temporary = WideText(DirectoryOf(path) + TemporaryPrefix(path) + TemporarySuffix(attempt));
         created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
@@ -89,30 +98,57 @@ bool ReplaceFileContents(const char* path, const void* bytes, std::size_t size, 
     return ok;
 }
 
-MoveResult MoveFileOver(const char* from, const char* to, std::string& error) {
-    // Unlike rename on POSIX, a plain move on Windows refuses to replace a file.
-    if (MoveFileExW(WideText(from).c_str(), WideText(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return FileMoved;
-    const DWORD code = GetLastError();
-    if (code == ERROR_FILE_NOT_FOUND) return MoveSourceMissing;
-    error = SystemErrorText(code);
-    return MoveFailed;
-}
-
-void RemoveLeftoverTemporaries(const char* path) {
+void RemoveLeftoverTemporaries(const std::string& path) {
     const std::string directory = DirectoryOf(path);
-    const std::string prefix = std::string(path).substr(directory.size()) + ".";
+    const std::string prefix = TemporaryPrefix(path);
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(WideText(std::string(path) + ".*").c_str(), &found);
+    const HANDLE search = FindFirstFileW(WideText(directory + prefix + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
     do {
-        const std::string name = Utf8Text(found.cFileName);
         // Only files: a directory or a link of that name is not the game's.
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
             continue;
-        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-            IsTemporarySuffix(name.substr(prefix.size())))
+        const std::string name = Utf8Text(found.cFileName);
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;   // a match by its short 8.3 name
+        const uint64_t written = Ticks(found.ftLastWriteTime);
+        if (Ticks(now) >= written && Ticks(now) - written >= LeftoverAgeSeconds * FileTimeTicksPerSecond)
             DeleteFileW(WideText(directory + name).c_str());
     } while (FindNextFileW(search, &found));
     FindClose(search);
+}
+
+bool KeepFileAside(const std::string& path, const std::string& asideName, std::string& keptAs, int& error) {
+    const std::wstring from = WideText(path);
+    for (int number = 0; number <= 9; ++number) {
+        keptAs = number == 0 ? asideName : asideName + "." + std::to_string(number);
+        // Without MOVEFILE_REPLACE_EXISTING a move never replaces a file.
+        if (MoveFileExW(from.c_str(), WideText(keptAs).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+        error = NearestErrno(GetLastError());
+        if (error != EEXIST) return false;
+    }
+    return false;
+}
+
+FileLock::FileLock(const std::string& path, LockTaking taking) {
+    const bool wait = taking == LockTaking::Wait;
+    // FILE_FLAG_OPEN_REPARSE_POINT: a link put in the lock file's place makes no file elsewhere.
+    const HANDLE file =
+        CreateFileW(WideText(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, wait ? OPEN_ALWAYS : OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    // Kept as a C descriptor, as on Linux; closing it closes the handle and frees the lock.
+    fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDWR | _O_NOINHERIT);
+    if (fd_ < 0) {
+        CloseHandle(file);
+        return;
+    }
+    OVERLAPPED start{};
+    held_ = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY), 0, 1, 0, &start);
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) _close(fd_);
 }

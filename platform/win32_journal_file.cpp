@@ -26,8 +26,12 @@ void JournalFile::writeLine(const std::string& line) {
         const int written = _write(fd_, text.data() + done, unsigned(text.size() - done));
         if (written <= 0) {
             error_ = written < 0 ? std::strerror(errno) : "nothing written";
+            // The part of the line taken goes again; a pipe's reader has it already.
+            if (done > 0 && _chsize_s(fd_, wholeLinesBytes_) != 0) error_ += "; the last line is cut short";
+            if (onWriteFailure) onWriteFailure(error_);
             return;
         }
         done += static_cast<size_t>(written);
     }
+    wholeLinesBytes_ += static_cast<long long>(text.size());
 }

@@ -8,3 +8,7 @@ std::wstring WideText(const std::string& utf8);
 std::string Utf8Text(const std::wstring& wide);
 // The system's message for the error code `code` (GetLastError), in one line.
 std::string SystemErrorText(unsigned long code);
+// The errno value nearest to the system's error `code`: ENOENT for a missing
+// file or folder, EACCES for one refused or in use, EEXIST for a name taken,
+// EIO for the rest.
+int NearestErrno(unsigned long code);

@@ -3,9 +3,11 @@
 // own files; scripts cut short or written out of order; messages quoting what
 // a file holds; a hangup taken as a termination.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -24,6 +26,7 @@
 
 namespace {
 
+#ifndef _WIN32   // FIFOs, file size limits and pipes by name are POSIX's
 std::string ReadText(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -82,12 +85,15 @@ TEST(JournalFile, AWriteThatFailsIsToldOnceAndLeavesOnlyWholeLines) {
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(told, "Broken pipe");
 }
+#endif
 
 TEST(RecordingTarget, TheTableItsNeighboursAndTheDataFilesAreRefused) {
     ScratchDirectory play;
     std::ofstream("Zorvex.ten") << "scores";
     std::filesystem::create_directory("sub");
+#ifndef _WIN32   // the C++ library for Windows makes no symbolic links
     std::filesystem::create_symlink("../zorvex.p05", "sub/link.txt");
+#endif
     std::filesystem::create_hard_link("Zorvex.ten", "sub/same.txt");
     struct Case {
         const char* path;
@@ -96,7 +102,10 @@ TEST(RecordingTarget, TheTableItsNeighboursAndTheDataFilesAreRefused) {
     const Case cases[] = {
         {"Zorvex.ten", true},       {"./Zorvex.ten", true},       {"sub/../Zorvex.ten.bak", true},
         {"Zorvex.ten.bak.3", true}, {"Zorvex.ten.lock", true},    {"zorvex.p01", true},
-        {"zorvex.p20", true},       {"sub/link.txt", true},       {"sub/same.txt", true},
+        {"zorvex.p20", true},       {"sub/same.txt", true},
+#ifndef _WIN32
+        {"sub/link.txt", true},
+#endif
         {"game.txt", false},        {"Zorvex.ten.replay", false}, {"sub/zorvex.p01", false},
     };
     for (const Case& c : cases) EXPECT_EQ(RefuseRecordingOver(c.path) != nullptr, c.refused) << c.path;
@@ -163,6 +172,7 @@ TEST(QuotedForMessage, ControlBytesAndBrokenTextAreShownAsEscapes) {
     for (const Case& c : cases) EXPECT_EQ(QuotedForMessage(c.text), c.shown);
 }
 
+#ifndef _WIN32   // Windows has no hangup
 volatile std::sig_atomic_t terminations = 0;
 
 TEST(ProcessSignals, AHangupArrivesAsATermination) {
@@ -178,5 +188,6 @@ TEST(ProcessSignals, AHangupArrivesAsATermination) {
     sigaction(SIGTERM, &previousTerm, nullptr);
     sigaction(SIGHUP, &previousHup, nullptr);
 }
+#endif
 
 }   // namespace

@@ -95,7 +95,9 @@ TEST(FatalExit, APictureGoneBadInPlayEndsTheProgramAfterItsShutdown) {
             game.startCampaign();
         },
         testing::ExitedWithCode(1), "picture file zorvex.p14");
+#ifndef _WIN32   // on Windows the child is a new start of the tests, with a directory of its own
     EXPECT_TRUE(std::filesystem::exists(where / "Zorvex.ten")) << "the high scores were not saved";
+#endif
 }
 
 }   // namespace

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "tests/scratch_directory.h"
 #include "ui/high_score_file.h"
 #include "ui/high_scores.h"
@@ -145,6 +146,7 @@ TEST(HighScoreFile, ASaveMergesWithTheFileAndAClosingWithoutScoresWritesNothing)
 
 // Two processes in one directory, each with a score of its own, saving at the
 // same moment: both scores are in the file, every time.
+#ifndef _WIN32   // the copies are forked
 TEST(HighScoreFile, TwoCopiesSavingAtOnceBothKeepTheirScores) {
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE(testing::Message() << "run " << run);
@@ -177,6 +179,7 @@ TEST(HighScoreFile, TwoCopiesSavingAtOnceBothKeepTheirScores) {
         EXPECT_EQ(highScoreTable.entries[1].playerName, "First");
     }
 }
+#endif
 
 TEST(HighScoreFile, AnUnusableFileIsKeptAsideBeforeTheNextSaveBesideAnyOlderOne) {
     struct Case {
@@ -275,10 +278,16 @@ TEST(HighScoreFile, OnlyOldTemporariesNoSaveHoldsAreRemovedAtStart) {
     WriteFile("Zorvex.ten.lock", {});
 
     {   // another copy's save under way
+#ifdef _WIN32
+        const FileLock held(HighScoreFileName, LockTaking::IfFreeNow);
+        ASSERT_TRUE(held.held());
+        LoadHighScores();
+#else
         const int held = open("Zorvex.ten.lock", O_RDWR);
         ASSERT_EQ(flock(held, LOCK_EX), 0);
         LoadHighScores();
         close(held);
+#endif
         EXPECT_TRUE(std::filesystem::exists(old)) << "removed under a save that holds the lock";
     }
     highScoresSavedToFile = false;   // a replay never cleans up

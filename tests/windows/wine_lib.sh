@@ -45,3 +45,18 @@ wait_for_window() {
 }
 eval "$(declare -f capture_game | sed '1s/^capture_game/capture_game_once/')"
 capture_game() { capture_game_once || { find_game_window && capture_game_once; }; }
+
+# A table of one entry, "Windmill" with 123456 points, then nine empty places.
+# Each 40-byte record: the name padded with zeros to byte 32, the score in
+# three base-250 digits there, zeros after.
+byte() { printf "\\$(printf '%03o' "$1")"; }
+write_table() {
+    local place
+    {
+        printf 'Windmill'
+        head -c 24 /dev/zero
+        byte $((123456 / 62500)) && byte $((123456 % 62500 / 250)) && byte $((123456 % 250))
+        head -c 5 /dev/zero
+        for ((place = 1; place < 10; place++)); do head -c 40 /dev/zero; done
+    } >"$1"
+}
