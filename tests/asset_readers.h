@@ -40,3 +40,7 @@ struct Mids {
     std::vector<StreamEvent> events;       // all buffers in order
 };
 Mids ParseMids(const std::vector<uint8_t>& bytes);
+
+// The effects' samples at the files' 22,050 Hz through a second-order
+// Butterworth filter (the audio cookbook's), low- or high-pass at `cornerHz`.
+std::vector<float> Filtered(const std::vector<float>& in, double cornerHz, bool highPass);

@@ -46,21 +46,6 @@ TEST(AssetSounds, EveryEffectIsShortCleanMonoPcm) {
             << "effect " << i << " is far louder or quieter than the rest";
 }
 
-// A second-order Butterworth filter (the audio cookbook's), low- or high-pass.
-std::vector<float> Filtered(const std::vector<float>& in, double cornerHz, bool highPass) {
-    const double w = 2 * M_PI * cornerHz / 22050, alpha = std::sin(w) / std::sqrt(2.0), c = std::cos(w);
-    const double a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
-    const double b1 = highPass ? -(1 + c) : 1 - c, b0 = highPass ? (1 + c) / 2 : (1 - c) / 2, b2 = b0;
-    std::vector<float> out(in.size());
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    for (size_t i = 0; i < in.size(); ++i) {
-        double y = (b0 * in[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
-        x2 = x1, x1 = in[i], y2 = y1, y1 = y;
-        out[i] = float(y);
-    }
-    return out;
-}
-
 double Energy(const std::vector<float>& s) {
     double sum = 0;
     for (float v : s) sum += double(v) * v;
