@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,7 +15,7 @@ struct HighScoreEntry {
 };
 
 struct HighScoreTable {
-    HighScoreEntry entries[HighScorePlaces];
+    std::array<HighScoreEntry, HighScorePlaces> entries;
 };
 extern HighScoreTable highScoreTable;
 
