@@ -150,16 +150,21 @@ void BM_ComposeBusyGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeBusyGameFrame);
 
-// Level 9: ten balls and the most bugs; nobody steers, and the life meter is
-// kept full so the level never ends.
-void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
-    StartedDisplay started(state, static_cast<int>(state.range(0)));
-    if (!started.ready(state)) return;
+// Level 9 of a fresh campaign: ten balls and the most bugs.
+void StartBusyLevel() {
     ResetGameRecords();
     ClearPlayfieldRecords();
     ResetRandom();
     gameState.levelNumber = 9;
     StartNewGame();
+}
+
+// Level 9: ten balls and the most bugs; nobody steers, and the life meter is
+// kept full so the level never ends.
+void BM_WholeGameFrameOnABusyLevel(benchmark::State& state) {
+    StartedDisplay started(state, static_cast<int>(state.range(0)));
+    if (!started.ready(state)) return;
+    StartBusyLevel();
     GameFrame({});
     started.window.startCounting(displayDevice->frontPage().pixels);
     for (auto _ : state) {
@@ -175,11 +180,7 @@ BENCHMARK(BM_WholeGameFrameOnABusyLevel)->Arg(1)->Arg(2)->Arg(FillScale);
 void BM_PausedGameFrame(benchmark::State& state) {
     StartedDisplay started(state, 2);
     if (!started.ready(state)) return;
-    ResetGameRecords();
-    ClearPlayfieldRecords();
-    ResetRandom();
-    gameState.levelNumber = 9;
-    StartNewGame();
+    StartBusyLevel();
     gameState.waitForKey = 0;
     for (int frame = 0; frame < 30; ++frame) GameFrame({});
     EnterPhase(PhasePause, 3);
