@@ -51,9 +51,10 @@ bool MidiStream::queue(MidiBuffer* buffer) {
 }
 
 bool MidiStream::restart() {
-    std::vector<uint32_t> programMessages;
+    std::vector<uint32_t> instrumentMessages;
     {
         std::lock_guard<std::recursive_mutex> guard(lock_);
+        bool noted[16] = {};
         for (const MidiBuffer* buffer = head_; buffer; buffer = buffer->next) {
             uint64_t at = 0;
             while (at + EventHeaderBytes <= buffer->bytesRecorded) {
@@ -63,14 +64,18 @@ bool MidiStream::restart() {
                     at += ((word & 0xFFFFFF) + 3) & ~3u;
                     continue;
                 }
-                const uint32_t kind = word & 0xF0, controller = word >> 8 & 0x7F;
-                if ((word >> 24 & 0x3F) == MidiEventShortMessage && (kind == 0xC0 || (kind == 0xB0 && controller == 0)))
-                    programMessages.push_back(word & 0xFFFFFF);
+                if ((word >> 24 & 0x3F) != MidiEventShortMessage) continue;
+                const uint32_t kind = word & 0xF0, channel = word & 0x0F, first = word >> 8 & 0x7F;
+                const bool noteOn = kind == 0x90 && (word >> 16 & 0x7F) != 0;
+                if (noteOn && noted[channel]) continue;
+                if (noteOn || kind == 0xC0 || (kind == 0xB0 && first == 0))
+                    instrumentMessages.push_back(word & 0xFFFFFF);
+                if (noteOn) noted[channel] = true;
             }
         }
     }
     // Outside the lock: the synthesiser may read from disk, and the audio thread must not wait for it.
-    synth_.prepare(programMessages);
+    synth_.prepare(instrumentMessages);
     std::lock_guard<std::recursive_mutex> guard(lock_);
     playing_ = true;
     return true;

@@ -53,9 +53,10 @@ public:
     // False while the synthesiser cannot play yet (its instruments still loading):
     // the stream then holds still, so the song starts from its beginning when it is.
     virtual bool ready() const { return true; }
-    // The program changes and bank selects of a stream about to start, in order: a
-    // synthesiser that reads instruments from disk reads them now, off the audio thread.
-    virtual void prepare(const std::vector<uint32_t>& programMessages) { (void)programMessages; }
+    // The program changes and bank selects of a stream about to start, and the first
+    // note-on of each channel, in order: a synthesiser that reads instruments from
+    // disk reads the ones the song sounds now, off the audio thread.
+    virtual void prepare(const std::vector<uint32_t>& instrumentMessages) { (void)instrumentMessages; }
 };
 
 // What a song plays on: the game's own stream (MidiStream, below) or the

@@ -114,17 +114,17 @@ public:
 
     bool ready() const override { return ready_.load(std::memory_order_acquire); }
 
-    void prepare(const std::vector<uint32_t>& programMessages) override {
+    void prepare(const std::vector<uint32_t>& instrumentMessages) override {
         {
             std::lock_guard<std::mutex> guard(pendingLock_);
             if (!loaded_) {
-                pending_.insert(pending_.end(), programMessages.begin(), programMessages.end());
+                pending_.insert(pending_.end(), instrumentMessages.begin(), instrumentMessages.end());
                 return;
             }
         }
         if (!ready()) return;   // the soundfont would not load
         LoadOnThisThreadOnly();
-        holdInstruments(programMessages);
+        holdInstruments(instrumentMessages);
     }
 
     void shortMessage(uint32_t message) override {
@@ -198,28 +198,44 @@ private:
     bool loadSoundfont(const std::vector<std::string>& candidates) {
         for (const std::string& path : candidates) {
             if (givenUp_) return false;
-            soundfont_ = fluid_synth_sfload(synth_, path.c_str(), 1);
+            // No channel is given an instrument yet: each would read the piano's samples.
+            soundfont_ = fluid_synth_sfload(synth_, path.c_str(), 0);
             if (soundfont_ != FLUID_FAILED) return true;
         }
         if (!chosenSoundfont.empty() && !givenUp_) SayChosenSoundfontFailed();
         return false;
     }
 
-    // Selects each instrument the messages choose on a channel of its own, so its
-    // samples are read now and the song's program changes find them in memory.
+    // Holds each instrument the messages choose, and the one a channel starts on
+    // where it sounds a note before choosing, on a channel of its own, so its samples
+    // are read now and the song's program changes find them in memory. Channels start
+    // with no instrument, so only what the song sounds is ever read.
     void holdInstruments(const std::vector<uint32_t>& messages) {
+        bool chosen[SongChannels] = {}, startsOnDefault[SongChannels] = {};
         for (uint32_t message : messages) {
-            const int channel = message & 0x0F, first = message >> 8 & 0x7F, second = message >> 16 & 0x7F;
-            if ((message & 0xF0) == 0xB0 && first == 0) bank_[channel] = second;
-            if ((message & 0xF0) != 0xC0) continue;
-            const int bank = channel == PercussionChannel ? PercussionBank : bank_[channel];
-            const std::pair<int, int> instrument{bank, first};
-            if (held_.count(instrument) || SongChannels + static_cast<int>(held_.size()) == SynthChannels) continue;
-            const int holder = SongChannels + static_cast<int>(held_.size());
-            held_[instrument] = holder;
-            fluid_synth_program_select(synth_, holder, soundfont_, bank, first);
+            const int kind = message & 0xF0, channel = message & 0x0F, first = message >> 8 & 0x7F;
+            if (kind == 0xB0 && first == 0) bank_[channel] = message >> 16 & 0x7F;
+            if (kind == 0x90 && !chosen[channel] && !startsOnDefault[channel]) {
+                startsOnDefault[channel] = true;
+                hold(DefaultBank(channel), 0);
+                fluid_synth_program_select(synth_, channel, soundfont_, DefaultBank(channel), 0);
+            }
+            if (kind == 0xC0) {
+                chosen[channel] = true;
+                hold(channel == PercussionChannel ? PercussionBank : bank_[channel], first);
+            }
         }
     }
+
+    void hold(int bank, int program) {
+        const std::pair<int, int> instrument{bank, program};
+        if (held_.count(instrument) || SongChannels + static_cast<int>(held_.size()) == SynthChannels) return;
+        const int holder = SongChannels + static_cast<int>(held_.size());
+        held_[instrument] = holder;
+        fluid_synth_program_select(synth_, holder, soundfont_, bank, program);
+    }
+
+    static int DefaultBank(int channel) { return channel == PercussionChannel ? PercussionBank : 0; }
 
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
@@ -229,7 +245,7 @@ private:
     std::atomic<bool> ready_{false};
     std::mutex pendingLock_;
     bool loaded_ = false;             // the loader is done; under pendingLock_
-    std::vector<uint32_t> pending_;   // program messages for the loader; under pendingLock_
+    std::vector<uint32_t> pending_;   // instrument messages for the loader; under pendingLock_
     int bank_[SongChannels] = {};
     std::map<std::pair<int, int>, int> held_;   // bank and program: the channel holding it
     std::thread loader_;                        // last, so it starts with everything above in place

@@ -121,13 +121,16 @@ TEST_F(MidiStreamTest, ASynthesiserNotReadyHoldsTheSongAtItsStartAndIsToldItsPro
     const uint32_t program = MidiEventWord(MidiEventShortMessage, 0xC3 | 41 << 8);
     const uint32_t bank = MidiEventWord(MidiEventShortMessage, 0xB3 | 0 << 8 | 1 << 16);
     const uint32_t volume = MidiEventWord(MidiEventShortMessage, 0xB3 | 7 << 8 | 100 << 16);
-    ASSERT_TRUE(openStream->queue(Buffer({{0, bank}, {0, volume}, {0, program}, {10, NoteOn(3, 60, 90)}})));
+    ASSERT_TRUE(openStream->queue(
+        Buffer({{0, bank}, {0, volume}, {0, program}, {10, NoteOn(3, 60, 90)}, {1, NoteOn(3, 64, 90)}})));
     ASSERT_TRUE(openStream->queue(Buffer({{0, MidiEventLong | MidiEventWord(MidiEventShortMessage, 4), {0xC0, 5, 0, 0}},
+                                          {0, NoteOn(9, 36, 0)},
                                           {5, MidiEventWord(MidiEventShortMessage, 0xC9 | 7 << 8)}})));
     log->ready = false;
     ASSERT_TRUE(openStream->restart());
-    EXPECT_EQ(log->prepared, (std::vector<uint32_t>{bank & 0xFFFFFF, program & 0xFFFFFF, 0xC9 | 7 << 8}))
-        << "bank selects and program changes in order, nothing else";
+    EXPECT_EQ(log->prepared,
+              (std::vector<uint32_t>{bank & 0xFFFFFF, program & 0xFFFFFF, NoteOn(3, 60, 90) & 0xFFFFFF, 0xC9 | 7 << 8}))
+        << "bank selects, program changes and each channel's first sounding note in order, nothing else";
     Play(50000);
     EXPECT_TRUE(log->heard.empty());
     EXPECT_EQ(log->frames, 0u) << "nothing renders before the synthesiser is ready";
