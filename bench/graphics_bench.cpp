@@ -2,8 +2,8 @@
 // composition, the flip and showing the page the way the window does, at 1x,
 // 2x and filled onto a 1366 x 768 screen, argument -1), its composition alone, a paused frame, and one menu frame shown
 // the same way, next to BM_PlainCopyOfAPage, a bare copy of a page and its true-colour image. Each says the pixels it
-// sent to the screen a frame (sent_px) against the pixels that really changed (changed_px, counted exactly with the
-// clock stopped). Runs on the generated data files.
+// sent to the screen a frame (sent_px, in `rectangles` rectangles) against the pixels that really changed (changed_px,
+// counted exactly with the clock stopped). Runs on the generated data files.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,6 +59,7 @@ public:
         if (!counting_) return true;
         state_.PauseTiming();
         for (const SDL_Rect& rect : changed_) sentPixels_ += int64_t(rect.w) * rect.h;
+        rectangles_ += int64_t(changed_.size());
         for (int i = 0; i < PageWidth * PageHeight; ++i) changedPixels_ += page[i] != shown_[i];
         std::copy(page, page + PageWidth * PageHeight, shown_.begin());
         ++frames_;
@@ -75,6 +76,7 @@ public:
         const double frames = std::max<int64_t>(frames_, 1), area = scale_ * scale_;
         state_.SetBytesProcessed(state_.iterations() * int64_t(PageWidth * PageHeight));
         state_.counters["sent_px"] = double(sentPixels_) / frames;
+        state_.counters["rectangles"] = double(rectangles_) / frames;
         state_.counters["changed_px"] = double(changedPixels_) * area / frames;
         state_.counters["sent_per_changed"] =
             changedPixels_ ? double(sentPixels_) / (double(changedPixels_) * area) : 0;
@@ -89,7 +91,7 @@ private:
     std::vector<SDL_Rect> changed_;
     std::vector<PageArea> limit_;
     bool limited_ = false, counting_ = false;
-    int64_t sentPixels_ = 0, changedPixels_ = 0, frames_ = 0;
+    int64_t sentPixels_ = 0, rectangles_ = 0, changedPixels_ = 0, frames_ = 0;
 };
 
 // The display started on such a window in the data directory, for one benchmark.

@@ -1,5 +1,6 @@
 #include "platform/surface_presenter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "pages/page_conversion.h"
@@ -24,6 +25,8 @@ bool SurfacePresenter::prepare(SDL_Surface* target, const Rgb* palette) {
         left_ = picture.left;
         top_ = picture.top;
         filling_ = picture.eighths % 8 != 0;
+        // A page pixel covers (eighths / 8)^2 pixels of the surface.
+        changes_.setAreaCost(std::max(1, PageChanges::RectangleCost * 64 / (picture.eighths * picture.eighths)));
         if (filling_ && filter_.eighths != picture.eighths) {
             filter_ = MakePageFillFilter(picture.eighths);
             converted_.resize(size_t(PageWidth) * PageHeight);

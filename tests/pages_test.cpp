@@ -26,7 +26,7 @@ std::vector<uint8_t> PatternPage() {
     return page;
 }
 
-TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
+TEST(PageChanges, GathersChangedChunksIntoRectanglesThatWasteLessThanAnotherRectangleCosts) {
     struct Point {
         int x, y;
     };
@@ -37,11 +37,16 @@ TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
     };
     const Case cases[] = {
         {"nothing", {}, {}},
-        {"one pixel", {{0, 0}}, {{0, 0, 64, 1}}},
-        {"across a span edge", {{63, 5}, {64, 5}}, {{0, 5, 128, 1}}},
-        {"rows with a gap", {{10, 5}, {10, 6}, {10, 8}}, {{0, 5, 64, 2}, {0, 8, 64, 1}}},
-        {"spans over different rows", {{0, 1}, {70, 1}, {70, 2}}, {{0, 1, 64, 1}, {64, 1, 64, 2}}},
-        {"the last row", {{0, 479}, {639, 479}}, {{0, 479, 64, 1}, {576, 479, 64, 1}}},
+        {"one pixel", {{0, 0}}, {{0, 0, 8, 1}}},
+        {"across a chunk edge", {{7, 5}, {8, 5}}, {{0, 5, 16, 1}}},
+        {"a short gap in a row is sent along", {{0, 1}, {20, 1}}, {{0, 1, 24, 1}}},
+        {"far apart in a row", {{0, 1}, {600, 1}}, {{0, 1, 8, 1}, {600, 1, 8, 1}}},
+        {"rows with a short gap", {{10, 5}, {10, 6}, {10, 8}}, {{8, 5, 8, 4}}},
+        {"far apart in a column", {{10, 5}, {10, 400}}, {{8, 5, 8, 1}, {8, 400, 8, 1}}},
+        {"a widening run grows one rectangle",
+         {{100, 10}, {96, 11}, {110, 11}, {90, 12}, {120, 12}},
+         {{88, 10, 40, 3}}},
+        {"the last row", {{0, 479}, {639, 479}}, {{0, 479, 8, 1}, {632, 479, 8, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,6 +58,36 @@ TEST(PageChanges, JoinsChangedSpansIntoRectangles) {
         EXPECT_TRUE(changes.find(page.data()).empty());
         changes.forgetShown();
         EXPECT_EQ(changes.find(page.data()).size(), 1u);
+    }
+}
+
+// Scattered changes, sparse and dense: every changed pixel lies in a rectangle,
+// and every rectangle lies on the page on chunk edges.
+TEST(PageChanges, EveryChangedPixelIsInARectangleOnChunkEdges) {
+    for (const int changes : {40, 400, 40000}) {
+        SCOPED_TRACE(changes);
+        std::vector<uint8_t> page = PatternPage();
+        PageChanges finder;
+        finder.find(page.data());
+        std::vector<uint8_t> changed(page.size(), 0);
+        uint32_t seed = 12345;
+        for (int i = 0; i < changes; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const size_t at = (seed >> 8) % page.size();
+            page[at] ^= 0x21;
+            changed[at] ^= 1;
+        }
+        std::vector<uint8_t> covered(page.size(), 0);
+        for (const PageArea& a : finder.find(page.data())) {
+            ASSERT_TRUE(a.x % PageChanges::ChunkWidth == 0 && a.width % PageChanges::ChunkWidth == 0) << a;
+            ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.width > 0 && a.height > 0 && a.x + a.width <= PageWidth &&
+                        a.y + a.height <= PageHeight)
+                << a;
+            for (int y = a.y; y < a.y + a.height; ++y)
+                for (int x = a.x; x < a.x + a.width; ++x) covered[y * PageWidth + x] = 1;
+        }
+        for (size_t at = 0; at < page.size(); ++at)
+            ASSERT_TRUE(!changed[at] || covered[at]) << "pixel " << at % PageWidth << "," << at / PageWidth;
     }
 }
 
