@@ -31,6 +31,7 @@ public:
     bool hasEvent() override { return shown_.hasEvent(); }
     bool takeEvent(Event& event) override;
     void waitForEvent() override { shown_.waitForEvent(); }
+    void idle() override { shown_.idle(); }
     bool present(const uint8_t* page, const Rgb* palette) override { return shown_.present(page, palette); }
     bool takeSurfaceLoss() override;
     // Writes the last frame run and the digest after it.

@@ -28,9 +28,11 @@ bool RunOnePass() {
     Event event;
     if (gameWindow->takeEvent(event)) return TakeEvent(event);
     if (appFlags.appActive) {
-        if (appFlags.inGame)
+        if (appFlags.inGame) {
             GameFrame(HeldSteering());
-        else
+            // Waiting for a key, the game shows the same page frame after frame.
+            if (appFlags.inGame && gameState.waitForKey) gameWindow->idle();
+        } else
             MenuFrame();
         return true;
     }

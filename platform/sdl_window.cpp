@@ -195,6 +195,14 @@ void SdlWindow::waitForEvent() {
     clock_.restart();
 }
 
+void SdlWindow::idle() {
+    // A few wakes a second still see a close asked for by a signal soon enough.
+    constexpr int LongestIdleMs = 250;
+    SDL_Event sdlEvent;
+    if (events_.empty() && SDL_WaitEventTimeout(&sdlEvent, LongestIdleMs)) translate(sdlEvent);
+    clock_.restart();
+}
+
 bool SdlWindow::present(const uint8_t* page, const Rgb* palette) {
     if (screenshotAsked_) {
         screenshotAsked_ = false;

@@ -46,6 +46,7 @@ public:
     bool hasEvent() override;
     bool takeEvent(Event& event) override;
     void waitForEvent() override;
+    void idle() override;
     bool present(const uint8_t* page, const Rgb* palette) override;
     void limitNextPresent(const std::vector<PageArea>& areas) override {
         limit_ = areas;

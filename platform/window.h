@@ -28,6 +28,11 @@ public:
     virtual bool takeEvent(Event& event) = 0;
     // Sleeps until an event waits.
     virtual void waitForEvent() = 0;
+    // Sleeps, between two frames that would show the same page, until anything
+    // happens (an event, the window uncovered or resized) or a while passes; the
+    // next tick then starts from the wake. Windows that run no clock of their own
+    // do not sleep.
+    virtual void idle() {}
 
     // Shows a 640 x 480 page of palette indexes through `palette` (256 entries),
     // then waits for the next tick of the steady 60 Hz clock.

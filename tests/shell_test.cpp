@@ -1,5 +1,6 @@
 // The main loop: one waiting event or one frame per pass, no frames while the
-// game is switched away from.
+// game is switched away from, and a sleep after each frame of a game that waits
+// for a key.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,13 @@
 #include "ui/high_score_file.h"
 
 namespace {
+
+// Counts the sleeps the main loop asks for between frames.
+class IdleCountingWindow : public HeadlessWindow {
+public:
+    void idle() override { ++idles; }
+    int idles = 0;
+};
 
 class MainLoop : public testing::Test {
 protected:
@@ -34,7 +42,7 @@ protected:
     // Frames presented by the main loop, not counting those of start-up.
     int Frames() const { return window.framesPresented() - startUpFrames; }
     ScratchDirectory play;
-    HeadlessWindow window;
+    IdleCountingWindow window;
     int startUpFrames = 0;
 };
 
@@ -63,6 +71,31 @@ TEST_F(MainLoop, RunsNoFrameWhileInactive) {
     const int woken = window.framesPresented();   // the menu is built anew: a blank flip, no frame
     ASSERT_TRUE(RunOnePass());
     EXPECT_EQ(window.framesPresented(), woken + 1);
+}
+
+TEST_F(MainLoop, SleepsAfterEachFrameOnlyWhileAGameWaitsForAKey) {
+    struct Step {
+        const char* what;
+        int key;   // pressed before the frames, or none
+        int sleepsInThreeFrames;
+    };
+    const Step steps[] = {
+        {"the menu moves every frame", VkNone, 0}, {"a campaign waits for its first key", Vk1, 3},
+        {"play moves every frame", VkRight, 0},    {"paused", VkP, 3},
+        {"any steering key plays on", VkRight, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.key != VkNone) {
+            window.push(Event{EventKeyDown, step.key, false});
+            window.push(Event{EventKeyUp, step.key, false});
+            ASSERT_TRUE(RunOnePass());
+            ASSERT_TRUE(RunOnePass());
+        }
+        window.idles = 0;
+        for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(RunOnePass());
+        EXPECT_EQ(window.idles, step.sleepsInThreeFrames);
+    }
 }
 
 TEST_F(MainLoop, ACloseRequestEndsTheLoopBeforeAnotherFrame) {
