@@ -147,6 +147,15 @@ void Mixer::setVolumes(int musicVolume, int soundVolume) {
 
 void Mixer::render(int16_t* out, int frames) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    const bool sounding =
+        stream_ || std::any_of(voices_.begin(), voices_.end(), [](const std::unique_ptr<Voice>& voice) {
+            return voice->position < voice->frames.size() / 2;
+        });
+    if (!sounding) {   // most of a game: silence, with nothing to mix
+        std::fill_n(out, static_cast<size_t>(frames) * 2, int16_t{0});
+        limiter_.rest(frames);
+        return;
+    }
     mix_.assign(static_cast<size_t>(frames) * 2, 0.0f);
     if (stream_) stream_->render(mix_.data(), frames);
     const float musicScale = 32767.0f * musicGain_;   // the synthesiser works at full scale 1.0

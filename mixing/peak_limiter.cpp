@@ -15,6 +15,9 @@ float KneePeak(float peak) {
     const float room = PeakLimiter::Ceiling - PeakLimiter::Threshold;
     return PeakLimiter::Threshold + room * -std::expm1(-(peak - PeakLimiter::Threshold) / room);
 }
+
+// The gain one frame on, for a frame that needs at most `needed`.
+float NextGain(float gain, float needed) { return std::min(needed, gain + (1.0f - gain) * ReleaseStep); }
 }   // namespace
 
 void PeakLimiter::process(float* mix, int frames) {
@@ -22,8 +25,16 @@ void PeakLimiter::process(float* mix, int frames) {
         float* sample = mix + frame * 2;
         const float peak = std::max(std::abs(sample[0]), std::abs(sample[1]));
         const float needed = peak > Threshold ? KneePeak(peak) / peak : 1.0f;
-        gain_ = std::min(needed, gain_ + (1.0f - gain_) * ReleaseStep);
+        gain_ = NextGain(gain_, needed);
         sample[0] *= gain_;
         sample[1] *= gain_;
+    }
+}
+
+void PeakLimiter::rest(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        const float next = NextGain(gain_, 1.0f);
+        if (next == gain_) return;   // recovered as far as it ever will
+        gain_ = next;
     }
 }

@@ -12,6 +12,8 @@ public:
 
     // Limits `frames` interleaved stereo frames in place.
     void process(float* mix, int frames);
+    // As `process` over `frames` silent frames, which pass silent.
+    void rest(int frames);
 
 private:
     float gain_ = 1.0f;

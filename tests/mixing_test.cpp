@@ -159,4 +159,31 @@ TEST(Mixer, SumsThePlayingVoicesPannedAndForgetsAReleasedOne) {
     EXPECT_EQ(out[1], 0);
 }
 
+TEST(Mixer, OverSilenceTheLimiterRecoversAsIfItHadMixedEveryFrame) {
+    // A loud sound, a quiet stretch the mixer passes over without mixing, then a
+    // sound the limiter still holds down a little: exactly as a limiter given every frame.
+    Mixer mixer(nullptr);
+    const PcmFormat mono{PcmFormatTag, 1, OutputRate, 2, 16};
+    Mixer::Voice* loud = mixer.createVoice(mono, 200);
+    Mixer::Voice* after = mixer.createVoice(mono, 2);
+    ASSERT_TRUE(loud && after);
+    ASSERT_TRUE(mixer.fillVoice(loud, SteadySamples(100, 32000).data(), 200));
+    ASSERT_TRUE(mixer.fillVoice(after, SteadySamples(1, 30000).data(), 2));
+    ASSERT_TRUE(mixer.playVoice(loud));
+    std::vector<int16_t> out(2 * 1000);
+    mixer.render(out.data(), 100);
+    mixer.render(out.data(), 1000);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t sample) { return sample == 0; }));
+    ASSERT_TRUE(mixer.playVoice(after));
+    mixer.render(out.data(), 1);
+
+    PeakLimiter limiter;
+    std::vector<float> mix(2 * 1101, 0.0f);
+    std::fill(mix.begin(), mix.begin() + 200, 32000.0f);
+    mix[2 * 1100] = mix[2 * 1100 + 1] = 30000.0f;
+    limiter.process(mix.data(), 1101);
+    EXPECT_LT(mix[2 * 1100], 30000.0f) << "the gain has not come all the way back";
+    EXPECT_EQ(out[0], static_cast<int16_t>(std::lround(mix[2 * 1100])));
+}
+
 }   // namespace
