@@ -7,7 +7,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <cstdlib>
 
 namespace {
 constexpr int Chunks = PageWidth / PageChanges::ChunkWidth;
@@ -33,13 +32,7 @@ PageArea BoundingBox(const PageArea& a, const PageArea& b) {
 }
 
 int64_t Size(const PageArea& a) { return int64_t(a.width) * a.height; }
-}   // namespace
 
-PageChanges::PageChanges() : shown_(PageWidth * PageHeight) {}
-
-const std::vector<PageArea>& PageChanges::find(const uint8_t* page) { return compare(page, nullptr); }
-
-namespace {
 constexpr int BlockChunks = 8;   // a block's chunks are one bit each of a byte
 static_assert(Chunks % BlockChunks == 0, "a row is whole blocks");
 
@@ -80,6 +73,10 @@ uint32_t LookedChunks(const uint8_t* looked) {
     return bits;
 }
 }   // namespace
+
+PageChanges::PageChanges() : shown_(PageWidth * PageHeight) {}
+
+const std::vector<PageArea>& PageChanges::find(const uint8_t* page) { return compare(page, nullptr); }
 
 void PageChanges::findRuns(const uint8_t* page, int y, const uint8_t* looked) {
     runs_.clear();
