@@ -1,7 +1,7 @@
 // The synthesiser's messages reach stderr once each, and only so many of them.
 #include <gtest/gtest.h>
 
-#include "platform/synth_complaints.h"
+#include "platform/fluidsynth/synth_complaints.h"
 
 namespace {
 

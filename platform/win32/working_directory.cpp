@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/win32_text.h"
+#include "platform/win32/text.h"
 #include "platform/working_directory.h"
 
 std::string AbsolutePath(const std::string& path) {

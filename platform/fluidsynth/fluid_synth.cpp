@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fluidsynth/synth_complaints.h"
 #include "platform/program_name.h"
-#include "platform/synth_complaints.h"
 
 namespace {
 // Debian's General MIDI soundfont: the one its alternatives point to (the

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "platform/temporary_names.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,16 +27,11 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
     return true;
 }
 
-// With its slash; "" for a bare name.
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
+// What ends a folder's part of a path here.
+constexpr const char* PathSeparators = "/";
 
-std::string NameOf(const std::string& path) { return path.substr(DirectoryOf(path).size()); }
-
-// ".Zorvex.ten.tmp-": a name no player gives a file, hidden from a listing.
-std::string TemporaryPrefix(const std::string& path) { return "." + NameOf(path) + ".tmp-"; }
+std::string DirectoryOf(const std::string& path) { return ::DirectoryOf(path, PathSeparators); }
+std::string TemporaryPrefix(const std::string& path) { return ::TemporaryPrefix(path, PathSeparators); }
 
 // A temporary this old is no save still under way on a stalled disk.
 constexpr std::time_t LeftoverAgeSeconds = 10 * 60;

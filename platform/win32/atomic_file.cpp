@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "platform/atomic_file.h"
-#include "platform/win32_text.h"
+#include "platform/temporary_names.h"
+#include "platform/win32/text.h"
 
 namespace {
 // Closes the handle on every way out.
@@ -39,16 +40,11 @@ bool WriteAll(HANDLE file, const char* bytes, std::size_t size) {
     return true;
 }
 
-// The directory part of `path`, with its separator, or "" for a bare name.
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
+// What ends a folder's part of a path here.
+constexpr const char* PathSeparators = "/\\";
 
-std::string NameOf(const std::string& path) { return path.substr(DirectoryOf(path).size()); }
-
-// ".Zorvex.ten.tmp-": a name no player gives a file, as on Linux.
-std::string TemporaryPrefix(const std::string& path) { return "." + NameOf(path) + ".tmp-"; }
+std::string DirectoryOf(const std::string& path) { return ::DirectoryOf(path, PathSeparators); }
+std::string TemporaryPrefix(const std::string& path) { return ::TemporaryPrefix(path, PathSeparators); }
 
 // A temporary this old is no save still under way on a stalled disk.
 constexpr uint64_t LeftoverAgeSeconds = 10 * 60;

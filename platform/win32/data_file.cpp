@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "platform/data_file.h"
-#include "platform/win32_text.h"
+#include "platform/win32/text.h"
 
 namespace {
 // Closes the handle on every way out.

@@ -1,4 +1,4 @@
-#include "platform/synth_complaints.h"
+#include "platform/fluidsynth/synth_complaints.h"
 
 #include <fluidsynth.h>
 

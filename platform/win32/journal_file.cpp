@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/journal_file.h"
-#include "platform/win32_text.h"
+#include "platform/win32/text.h"
 
 // The C runtime's descriptors write straight through to the system, unbuffered.
 JournalFile::JournalFile(const char* path) {
