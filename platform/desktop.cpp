@@ -18,6 +18,10 @@ bool IsSystemKeyPress(const SDL_Keysym& key) {
     return key.sym == SDLK_LALT || key.sym == SDLK_RALT || key.sym == SDLK_F10 || (key.mod & KMOD_ALT) != 0;
 }
 
+bool IsFullScreenKey(const SDL_Keysym& key) {
+    return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+}
+
 int WindowScale(int requested, int usableWidth, int usableHeight) {
     if (requested > 0) return requested;
     return std::max(1, std::min(usableWidth / PageWidth, usableHeight / PageHeight));

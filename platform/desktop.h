@@ -14,6 +14,10 @@ bool HasDesktop();
 // key tables.
 bool IsSystemKeyPress(const SDL_Keysym& key);
 
+// The keys that switch between full screen and a window: Alt+Enter, as the
+// game's original system had it, and F11, as desktops and browsers have it.
+bool IsFullScreenKey(const SDL_Keysym& key);
+
 // The whole factor a window scales the 640 x 480 page by on a desktop whose
 // usable area is `usableWidth` x `usableHeight`: `requested` when not 0, else
 // the largest that fits, and 1 where nothing larger does.

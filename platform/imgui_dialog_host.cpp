@@ -13,6 +13,7 @@
 
 #include "dialog_layout/drop_list_layout.h"
 #include "platform/classic_look.h"
+#include "platform/desktop.h"
 #include "platform/sdl_window.h"
 #include "platform/window.h"
 #include "resources/builtin_pictures.h"
@@ -352,7 +353,7 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
         case SDL_CONTROLLERDEVICEREMOVED: forGame_.push_back(event); continue;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
-            if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
+            if (IsFullScreenKey(key)) {
                 if (!event.key.repeat) window_.toggleFullScreen();
                 continue;
             }

@@ -133,7 +133,7 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
     case SDL_KEYUP: {
         const SDL_Keysym& sym = sdlEvent.key.keysym;
         const bool down = sdlEvent.type == SDL_KEYDOWN;
-        if ((sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER) && (sym.mod & KMOD_ALT)) {
+        if (IsFullScreenKey(sym)) {
             if (down && !sdlEvent.key.repeat) toggleFullScreen();
             break;
         }

@@ -4,35 +4,40 @@
 
 namespace {
 
-TEST(SystemKeys, AltF10AndKeysWithAltBelongToTheDesktop) {
+TEST(SystemKeys, AltF10AndKeysWithAltBelongToTheDesktopAndAltEnterOrF11SwitchFullScreen) {
     struct Case {
         SDL_Keycode key;
         Uint16 mod;
-        bool system;
+        bool system, fullScreen;
     };
     const Case cases[] = {
-        {SDLK_LALT, KMOD_NONE, true},
-        {SDLK_RALT, KMOD_NONE, true},
-        {SDLK_LALT, KMOD_LALT, true},
-        {SDLK_F10, KMOD_NONE, true},
-        {SDLK_F10, KMOD_LSHIFT, true},
-        {SDLK_TAB, KMOD_LALT, true},
-        {SDLK_p, KMOD_RALT, true},
-        {SDLK_LEFT, KMOD_LALT, true},
-        {SDLK_F4, KMOD_ALT, true},
+        {SDLK_LALT, KMOD_NONE, true, false},
+        {SDLK_RALT, KMOD_NONE, true, false},
+        {SDLK_LALT, KMOD_LALT, true, false},
+        {SDLK_F10, KMOD_NONE, true, false},
+        {SDLK_F10, KMOD_LSHIFT, true, false},
+        {SDLK_TAB, KMOD_LALT, true, false},
+        {SDLK_p, KMOD_RALT, true, false},
+        {SDLK_LEFT, KMOD_LALT, true, false},
+        {SDLK_F4, KMOD_ALT, true, false},
+        {SDLK_RETURN, KMOD_LALT, true, true},
+        {SDLK_KP_ENTER, KMOD_RALT, true, true},
+        {SDLK_F11, KMOD_NONE, false, true},
         // Shift and Ctrl are ordinary keys and still resume a pause.
-        {SDLK_LSHIFT, KMOD_NONE, false},
-        {SDLK_LCTRL, KMOD_LCTRL, false},
-        {SDLK_p, KMOD_LCTRL, false},
-        {SDLK_LEFT, KMOD_LSHIFT, false},
-        {SDLK_F12, KMOD_NONE, false},
-        {SDLK_ESCAPE, KMOD_NUM, false},
+        {SDLK_LSHIFT, KMOD_NONE, false, false},
+        {SDLK_LCTRL, KMOD_LCTRL, false, false},
+        {SDLK_p, KMOD_LCTRL, false, false},
+        {SDLK_LEFT, KMOD_LSHIFT, false, false},
+        {SDLK_F12, KMOD_NONE, false, false},
+        {SDLK_ESCAPE, KMOD_NUM, false, false},
+        {SDLK_RETURN, KMOD_NONE, false, false},
     };
     for (const Case& c : cases) {
         SDL_Keysym key{};
         key.sym = c.key;
         key.mod = c.mod;
         EXPECT_EQ(IsSystemKeyPress(key), c.system) << SDL_GetKeyName(c.key) << " with modifiers " << c.mod;
+        EXPECT_EQ(IsFullScreenKey(key), c.fullScreen) << SDL_GetKeyName(c.key) << " with modifiers " << c.mod;
     }
 }
 
