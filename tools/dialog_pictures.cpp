@@ -66,12 +66,12 @@ IndexedPicture IconPicture(int size) {
 
 std::vector<NumberedPicture> BuiltinPictures() {
     std::vector<NumberedPicture> pictures;
-    pictures.push_back({102, IconPicture(32)});
-    pictures.push_back({115, Emblem()});
-    pictures.push_back({116, Title(250, 52, FontDisplay, "ZORVEX")});
-    pictures.push_back({120, Title(186, 28, FontDisplay, "Top Ten Scores")});
-    pictures.push_back({121, Title(188, 27, FontDisplay, "Training Options")});
-    pictures.push_back({122, Title(187, 28, FontDisplay, "ZORVEX Help")});
-    pictures.push_back({123, Title(192, 31, FontDisplay, "Congratulations!")});
+    pictures.push_back({102, "window-icon", IconPicture(32)});
+    pictures.push_back({115, "about-emblem", Emblem()});
+    pictures.push_back({116, "about-name", Title(250, 52, FontDisplay, "ZORVEX")});
+    pictures.push_back({120, "top-ten-title", Title(186, 28, FontDisplay, "Top Ten Scores")});
+    pictures.push_back({121, "training-title", Title(188, 27, FontDisplay, "Training Options")});
+    pictures.push_back({122, "help-title", Title(187, 28, FontDisplay, "ZORVEX Help")});
+    pictures.push_back({123, "name-entry-title", Title(192, 31, FontDisplay, "Congratulations!")});
     return pictures;
 }

@@ -54,6 +54,13 @@ bool WriteGameData(const std::string& directory) {
     return WriteFileBytes(DataFile(directory, 20), BitmapBytes(p.sheet));
 }
 
+// The effects in their data files' order, named for when the game plays them.
+constexpr const char* EffectPreviewNames[] = {
+    "ball-bounce", "trail-closed", "arrow-blocked", "ball-on-trail",  "ball-meets-arrow", "bug-meets-arrow",
+    "interrupt",   "menu-choice",  "back-to-menu",  "level-complete", "game-over",
+};
+static_assert(std::size(EffectPreviewNames) == EffectCount);
+
 bool WritePreviews(const std::string& directory) {
     Pictures p = MakePictures();
     bool ok = WriteFileBytes(directory + "/menu-picture.ppm", PreviewBytes(p.menu)) &&
@@ -61,11 +68,13 @@ bool WritePreviews(const std::string& directory) {
     for (int i = 0; i < LevelPictureCount; ++i)
         ok = ok && WriteFileBytes(directory + "/level-" + std::to_string(i) + ".ppm", PreviewBytes(p.levels[i]));
     for (const NumberedPicture& b : BuiltinPictures())
-        ok = ok && WriteFileBytes(directory + "/builtin-" + std::to_string(b.id) + ".ppm", PreviewBytes(b.picture));
+        ok = ok && WriteFileBytes(directory + "/builtin-" + std::to_string(b.id) + "-" + b.name + ".ppm",
+                                  PreviewBytes(b.picture));
     for (const NamedScreen& screen : ScreenPreviews(p.menu, p.sheet, p.levels))
         ok = ok && WriteFileBytes(directory + "/screen-" + screen.name + ".ppm", PreviewBytes(screen.picture));
     std::vector<std::vector<int16_t>> effects = SoundEffects();
     for (int i = 0; i < EffectCount; ++i)
-        ok = ok && WriteFileBytes(directory + "/effect-" + std::to_string(i) + ".wav", WaveBytes(effects[i]));
+        ok = ok && WriteFileBytes(directory + "/effect-" + std::to_string(i) + "-" + EffectPreviewNames[i] + ".wav",
+                                  WaveBytes(effects[i]));
     return ok && WriteFileBytes(directory + "/song.mid", StandardMidiBytes(MenuSong()));
 }
