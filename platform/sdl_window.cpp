@@ -4,11 +4,18 @@
 
 #include "pages/page_conversion.h"
 #include "platform/desktop.h"
+#include "platform/held_back_errors.h"
 #include "platform/keys.h"
 #include "platform/screenshot.h"
 #include "resources/builtin_pictures.h"
 
 namespace {
+// Without a desktop the game says so in a line of its own (error_), not in the drivers'.
+bool StartVideo() {
+    const HeldBackErrors quiet;
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 void SetWindowIcon(SDL_Window* window) {
     const BuiltinPicture* icon = FindBuiltinPicture(102);
     if (!icon) return;
@@ -56,7 +63,7 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
 
 SdlWindow::SdlWindow(WindowPlacement placement)
     : presenter_(placement.scale), fullScreen_(placement.fullScreen), windowScale_(placement.scale) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!StartVideo()) {
         error_ = SDL_GetError();
         return;
     }
