@@ -32,12 +32,7 @@ const std::vector<RangePlan>& Plan() {
         {"tile3", TileEntries, {}},
         {"tile4", TileEntries, {}},
         {"tile5", TileEntries, {}},
-        {"level0", LevelEntries, {}},
-        {"level1", LevelEntries, {}},
-        {"level2", LevelEntries, {}},
-        {"level3", LevelEntries, {}},
-        {"level4", LevelEntries, {}},
-        {"level5", LevelEntries, {}},
+        {"levels", LevelEntries, {}},
     };
     return plan;
 }
@@ -92,7 +87,7 @@ int Entry(PaletteRange range, int i) {
 
 const std::vector<Colour>& RangeKeys(PaletteRange range) { return Plan()[range].keys; }
 
-ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
+ColourTable GamePalette(const std::vector<Rgb8>& levelColours) {
     ColourTable table{};
     const std::vector<RangePlan>& plan = Plan();
     for (int r = 0; r < RangeTile0; ++r) {
@@ -117,8 +112,7 @@ ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
             table[Entry(PaletteRange(RangeTile0 + set), FilledTileEntries + i)] = ToRgb8(shade);
         }
     }
-    for (int p = 0; p < 6 && p < int(levelColours.size()); ++p)
-        for (int i = 0; i < LevelEntries && i < int(levelColours[p].size()); ++i)
-            table[Entry(PaletteRange(RangeLevel0 + p), i)] = levelColours[p][i];
+    for (int i = 0; i < LevelEntries && i < int(levelColours.size()); ++i)
+        table[Entry(RangeLevels, i)] = levelColours[i];
     return table;
 }
