@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -184,6 +185,56 @@ TEST(AssetVisibility, ClaimedLandTilesWithoutASeam) {
         EXPECT_LE(interior.across, 1.1 * interior.inside)
             << "the Interior tile of set " << set << " shows its edges: " << interior.across << " across against "
             << interior.inside << " inside";
+    }
+}
+
+}   // namespace
+
+namespace {
+
+// The strength of the wave of (u, v) cycles a tile across and down in a tile
+// laid 10 x 10, of the lightness L*: the tiling holds only the waves of the
+// tile's period (u, v in -1..1) and of its fractions, 6 pixels (in -2..2) and finer.
+double WaveStrength(const Ground& sheet, int left, int u, int v) {
+    constexpr int Laid = 10 * Cell;
+    double re = 0, im = 0;
+    for (int y = 0; y < Laid; ++y)
+        for (int x = 0; x < Laid; ++x) {
+            double l = sheet.lab[sheet.bitmap.at(left + x % Cell, y % Cell)].l;
+            double angle = 2 * 3.14159265358979 * double(10 * u * x + 10 * v * y) / Laid;
+            re += l * std::cos(angle), im -= l * std::sin(angle);
+        }
+    return std::hypot(re, im) / (Laid * Laid);
+}
+
+TEST(AssetVisibility, ClaimedLandHasNoMotifAtTheTilesPeriod) {
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    // The waves of one cycle a tile (a column, a row, a diagonal, a check) and
+    // their neighbours, the waves of two cycles a tile.
+    const int period[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    const int neighbours[][2] = {{2, 0}, {0, 2}, {2, 2}, {2, -2}, {2, 1}, {1, 2}, {2, -1}, {1, -2}};
+    auto strengths = [&](int left) {
+        double atPeriod = 0, beside = 0;
+        for (const auto& w : period) atPeriod = std::max(atPeriod, WaveStrength(sheet, left, w[0], w[1]));
+        for (const auto& w : neighbours) beside += WaveStrength(sheet, left, w[0], w[1]) / std::size(neighbours);
+        return std::make_pair(atPeriod, beside);
+    };
+    auto [bevel, besideBevel] = strengths(324 + Cell);
+    EXPECT_GT(bevel, besideBevel) << "the measure must see the bevel of a Filled tile at the tile's period";
+    for (int set = 0; set < 6; ++set) {
+        auto [atPeriod, beside] = strengths(324 - 24 * set);
+        EXPECT_LE(atPeriod, beside) << "the Interior tile of set " << set << " shows a motif every 12 pixels";
+        // Even texture: every row and every column of the tile averages alike.
+        double rows[Cell] = {}, columns[Cell] = {};
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                double l = sheet.lab[sheet.bitmap.at(324 - 24 * set + x, y)].l / Cell;
+                rows[y] += l, columns[x] += l;
+            }
+        EXPECT_LT(*std::max_element(rows, rows + Cell) - *std::min_element(rows, rows + Cell), 3) << "set " << set;
+        EXPECT_LT(*std::max_element(columns, columns + Cell) - *std::min_element(columns, columns + Cell), 3)
+            << "set " << set;
     }
 }
 

@@ -66,10 +66,17 @@ Colour AlongKeys(const std::vector<Colour>& keys, float t) {
     return Mix(keys[i], keys[i + 1], pos - float(i));
 }
 
-Colour Greyed(Colour c, float darkness) {
+Colour Greyed(Colour c, float darkness, float greying) {
     float grey = Luminance(c);
-    return Scale(Mix(c, {grey, grey, grey}, 0.36f), darkness);
+    return Scale(Mix(c, {grey, grey, grey}, greying), darkness);
 }
+
+// How light (the middle of its ramp, against the face) and how grey each set's
+// claimed land is beside its frame: the duller faces (terracotta, steel, rose,
+// emerald) are lifted, and steel keeps more of its colour, so large claimed
+// areas never look dull while the frame still stands out.
+const float InteriorMiddle[6] = {0.76f, 0.705f, 0.76f, 0.72f, 0.82f, 0.79f};
+const float InteriorGreying[6] = {0.36f, 0.36f, 0.3f, 0.36f, 0.4f, 0.38f};
 
 }   // namespace
 
@@ -107,7 +114,7 @@ ColourTable GamePalette(const std::vector<Rgb8>& levelColours) {
         // than the frame, its shadows cooler and its lights warmer, as lit stone is.
         for (int i = 0; i < InteriorTileEntries; ++i) {
             float t = float(i) / float(InteriorTileEntries - 1);
-            Colour shade = Greyed(face, 0.57f + 0.27f * t);
+            Colour shade = Greyed(face, InteriorMiddle[set] + 0.22f * (t - 0.5f), InteriorGreying[set]);
             shade = Mix(shade, t < 0.5f ? Colour{70, 80, 120} : Colour{255, 230, 170}, 0.1f * std::abs(2 * t - 1));
             table[Entry(PaletteRange(RangeTile0 + set), FilledTileEntries + i)] = ToRgb8(shade);
         }
