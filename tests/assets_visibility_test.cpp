@@ -97,6 +97,41 @@ TEST(AssetVisibility, BallAndArrowsStandOutOnAlmostEveryCellOfEveryLevelPicture)
     }
 }
 
+// The silhouette's edge: drawn pixels beside a transparent one or the sprite's border.
+bool OnOutline(const Ground& sheet, int column, int x, int y) {
+    auto transparent = [&](int nx, int ny) {
+        return nx < 0 || ny < 0 || nx >= Cell || ny >= Cell || !sheet.bitmap.at(Cell * column + nx, ny);
+    };
+    return sheet.bitmap.at(Cell * column + x, y) &&
+           (transparent(x - 1, y) || transparent(x + 1, y) || transparent(x, y - 1) || transparent(x, y + 1));
+}
+
+TEST(AssetVisibility, TheBallStandsOutInsideItsDarkRimOnEveryCell) {
+    // The dark rim alone sets the ball apart from light ground; on the reds and
+    // magentas of its own hue (the stained glass's red panes, the plasma) what
+    // lies inside the rim must stand out too.
+    constexpr double InsideLostBelow = 0.45;
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    for (int number = 14; number <= 19; ++number) {
+        Ground level = Load(number);
+        ASSERT_EQ(level.bitmap.error, "") << "zorvex.p" << number;
+        for (int top = 0; top + Cell <= level.bitmap.height; top += Cell)
+            for (int left = 0; left + Cell <= level.bitmap.width; left += Cell) {
+                int inside = 0, clear = 0;
+                for (int y = 0; y < Cell; ++y)
+                    for (int x = 0; x < Cell; ++x) {
+                        if (!sheet.bitmap.at(x, y) || OnOutline(sheet, 0, x, y)) continue;
+                        ++inside;
+                        clear += DeltaE(sheet.lab[sheet.bitmap.at(x, y)],
+                                        level.lab[level.bitmap.at(left + x, top + y)]) >= ClearDifference;
+                    }
+                ASSERT_GE(double(clear) / inside, InsideLostBelow)
+                    << "the ball is lost on the cell at (" << left << ", " << top << ") of zorvex.p" << number;
+            }
+    }
+}
+
 TEST(AssetVisibility, ArrowsAndBugsStandOutOnEveryTile) {
     Ground sheet = Load(20);
     ASSERT_EQ(sheet.bitmap.error, "");
@@ -110,15 +145,6 @@ TEST(AssetVisibility, ArrowsAndBugsStandOutOnEveryTile) {
                     << ": only " << share << " of its pixels stand out";
             }
         }
-}
-
-// The silhouette's edge: drawn pixels beside a transparent one or the sprite's border.
-bool OnOutline(const Ground& sheet, int column, int x, int y) {
-    auto transparent = [&](int nx, int ny) {
-        return nx < 0 || ny < 0 || nx >= Cell || ny >= Cell || !sheet.bitmap.at(Cell * column + nx, ny);
-    };
-    return sheet.bitmap.at(Cell * column + x, y) &&
-           (transparent(x - 1, y) || transparent(x + 1, y) || transparent(x, y - 1) || transparent(x, y + 1));
 }
 
 TEST(AssetVisibility, EveryBugOutlinePixelStandsOutWhereverTheBugWalksOnClaimedLand) {

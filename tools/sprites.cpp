@@ -133,7 +133,7 @@ void PaintBall(Canvas& canvas, Box box) {
 void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns) {
     float s = size / 12.0f, cx = x + 6 * s, cy = y + 6 * s;
     std::vector<PointF> shape;
-    for (PointF p : std::vector<PointF>{{1.9f, 1.7f}, {10.8f, 6}, {1.9f, 10.3f}, {4.3f, 6}})
+    for (PointF p : std::vector<PointF>{{1.7f, 1.5f}, {10.9f, 6}, {1.7f, 10.5f}, {3.3f, 6}})
         shape.push_back(Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns));
     std::vector<PointF> outline = Grown(shape, 1.5f * s);
     Box box{int(x), int(y), int(std::ceil(x + size)), int(std::ceil(y + size))};
@@ -267,9 +267,31 @@ void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
         }
 }
 
+namespace {
+
+// The ball on the board: a pale ring of light inside its dark rim, strongest
+// where light from behind catches the lower right, so the ball stands out from
+// the reds and magentas of its own hue as the dark rim does from light ground.
+void PaintBallRimLight(Canvas& ball) {
+    constexpr float Centre = Cell / 2.0f, Outer = Centre - 1, Inner = Outer - 1.6f;
+    PaintShape(
+        ball, {0, 0, Cell, Cell},
+        [](float x, float y) {
+            float d = std::hypot(x - Centre, y - Centre);
+            return d <= Outer && d > Inner;
+        },
+        [&](float x, float y) {
+            float toward = ((x - Centre) + (y - Centre)) / (std::sqrt(2.0f) * Outer);   // 1 at the lower right
+            return Mix(ball.at(int(x), int(y)), {255, 226, 234}, 0.7f + 0.3f * std::max(0.0f, toward));
+        });
+}
+
+}   // namespace
+
 void PaintSpriteRow(IndexedPicture& sheet) {
     Canvas ball(Cell, Cell);
     PaintBall(ball, {0, 0, Cell, Cell});
+    PaintBallRimLight(ball);
     MapSprite(sheet, ball, 0, Entries(RangeBall));
     for (int turn = 0; turn < 4; ++turn) {
         Canvas arrow(Cell, Cell);
