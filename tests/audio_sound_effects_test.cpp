@@ -7,6 +7,7 @@
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "doubles/headless_audio_output.h"
+#include "mixing/mixer.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"
 
@@ -133,7 +134,7 @@ TEST_F(SoundEffects, ThePanFollowsTheBoardColumnOnTheDecibelScale) {
         EXPECT_EQ((c.column - CentreColumn) * PanPerColumn, c.pan);
         output.clearCapture();
         PlaySoundEffect(SoundLevelComplete, c.column);
-        output.capture(100);
+        output.capture(EffectFrames);   // to its end, so the next one sounds alone
         const auto [left, right] = FrameAt(50);
         EXPECT_NEAR(left, EffectLevel(SoundLevelComplete) * c.left, 1.0);
         EXPECT_NEAR(right, EffectLevel(SoundLevelComplete) * c.right, 1.0);
@@ -169,7 +170,8 @@ TEST_F(SoundEffects, ReplayingAnEffectRestartsItWhileDifferentEffectsOverlap) {
     PlaySoundEffect(SoundTrailClosed, CentreColumn);
     output.capture(EffectFrames + 10);
     const int both = EffectLevel(SoundBallBounce) + EffectLevel(SoundTrailClosed);
-    EXPECT_EQ(FrameAt(1000).first, both);
+    EXPECT_GT(FrameAt(1000).first, both) << "the interrupted bounce fades out under the new one";
+    EXPECT_EQ(FrameAt(1000 + RestartFadeFrames).first, both);
     EXPECT_EQ(FrameAt(1000 + EffectFrames - 1).first, both) << "the bounce started again from its first sample";
     EXPECT_EQ(FrameAt(1000 + EffectFrames).first, 0);
 }

@@ -26,12 +26,9 @@ struct Pictures {
 Pictures MakePictures() {
     Pictures p;
     std::vector<Canvas> canvases = LevelCanvases();
-    std::vector<std::vector<Rgb8>> colours;
-    colours.reserve(canvases.size());
-    for (const Canvas& c : canvases) colours.push_back(LevelColours(c, LevelEntries));
-    ColourTable palette = GamePalette(colours);
+    ColourTable palette = GamePalette(LevelColours(canvases));
     p.sheet = SpriteSheet(palette);
-    for (int i = 0; i < LevelPictureCount; ++i) p.levels.push_back(LevelPicture(canvases[i], i, palette));
+    for (const Canvas& canvas : canvases) p.levels.push_back(LevelPicture(canvas, palette));
     return p;
 }
 
