@@ -11,6 +11,9 @@ struct DialogKeyboard {
     int command = 0;        // the command to send the dialog's procedure, 0 for none
 };
 
+// The lines a text view scrolls by a page, from the keyboard or a click on its scroll bar's track.
+constexpr int TextViewPageLines = 6;
+
 // A key pressed in a dialog, as the game's key code.
 struct DialogKeyPress {
     int key;   // VirtualKey

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dialog_layout/drop_list_layout.h"
+#include "dialog_layout/scroll_bar_layout.h"
 #include "platform/classic_look.h"
 #include "platform/keys.h"
 #include "platform/sdl_window.h"
@@ -243,6 +244,8 @@ SDL_Texture* ImGuiDialogHost::picture(int id) {
     if (const BuiltinPicture* bitmap = FindBuiltinPicture(id)) {
         SDL_Surface* surface = SDL_LoadBMP_RW(SDL_RWFromConstMem(bitmap->bytes, static_cast<int>(bitmap->size)), 1);
         if (surface) {
+            // The dialog's face in a picture lets what lies under it show.
+            SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 192, 192, 192));
             texture = SDL_CreateTextureFromSurface(window_.renderer(), surface);
             SDL_FreeSurface(surface);
         }
@@ -486,6 +489,7 @@ void ImGuiDialogHost::drawControl(OpenDialog& open, int index, ImVec2 min, ImVec
     case ControlButton:
     case ControlDefaultButton: drawButton(at); break;
     case ControlText: drawText(at); break;
+    case ControlCentredText: at.paint.mnemonicText(font_, at.min, at.max, at.control.text.c_str(), true, Text); break;
     case ControlGroupBox: drawGroupBox(at); break;
     case ControlPicture: drawPicture(at); break;
     case ControlQuestionIcon: at.paint.questionIcon(boldFont_, at.min); break;
@@ -546,10 +550,26 @@ void ImGuiDialogHost::drawGroupBox(const PlacedControl& at) {
 void ImGuiDialogHost::drawPicture(const PlacedControl& at) {
     SDL_Texture* texture = picture(at.layout().pictureId);
     if (!texture) return;
+    const ImVec2 max = pictureEnd(at.open, at.index, at.min);
+    // A picture covers what lies under it, except an earlier picture, which
+    // shows through its face: the About box's name lies over its emblem.
+    bool overPicture = false;
+    for (int earlier = 0; earlier < at.index; ++earlier) {
+        const DialogControlTemplate& other = *at.open.dialog->controls[earlier].layout;
+        if (other.kind != ControlPicture) continue;
+        const ImVec2 otherMin(at.open.clientX + px(other.x), at.open.clientY + py(other.y));
+        const ImVec2 otherMax = pictureEnd(at.open, earlier, otherMin);
+        overPicture |= otherMin.x < max.x && at.min.x < otherMax.x && otherMin.y < max.y && at.min.y < otherMax.y;
+    }
+    if (!overPicture) at.paint.fill(at.min, max, Face);
+    at.paint.list->AddImage(texture, at.min, max);
+}
+
+ImVec2 ImGuiDialogHost::pictureEnd(const OpenDialog& open, int index, ImVec2 min) {
     int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const float s = metrics_.scale;
-    at.paint.list->AddImage(texture, at.min, ImVec2(at.min.x + width * s, at.min.y + height * s));
+    if (SDL_Texture* texture = picture(open.dialog->controls[index].layout->pictureId))
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return ImVec2(min.x + width * metrics_.scale, min.y + height * metrics_.scale);
 }
 
 void ImGuiDialogHost::drawEdit(const PlacedControl& at) {
@@ -572,22 +592,35 @@ void ImGuiDialogHost::drawTextView(const PlacedControl& at) {
     const ImVec2 min = at.min, max = at.max;
     const float s = metrics_.scale;
     at.drawSunkenField(s);
+    // The text scrolls in a child window; its scroll bar, beside it, is the lists' own.
+    const ImVec2 barMin(max.x - 2 * s - metrics_.scrollWidth, min.y + 2 * s), barMax(max.x - 2 * s, max.y - 2 * s);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2 * s, s));
     const std::string label = "##view" + std::to_string(at.layout().id);
-    ImGui::BeginChild(label.c_str(), ImVec2(max.x - min.x - 4 * s, max.y - min.y - 4 * s), false,
-                      ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
+    ImGui::BeginChild(label.c_str(), ImVec2(barMin.x - min.x - 2 * s, barMax.y - barMin.y), false,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
     ImGui::PushTextWrapPos(0);
     ImGui::TextUnformatted(WithoutCarriageReturns(at.control.text).c_str());
     ImGui::PopTextWrapPos();
     OpenDialog& open = at.open;
+    const float line = ImGui::GetTextLineHeight();
     if (open.keys.viewScroll != 0) {
-        ImGui::SetScrollY(std::clamp(ImGui::GetScrollY() + open.keys.viewScroll * ImGui::GetTextLineHeight(), 0.f,
-                                     ImGui::GetScrollMaxY()));
+        ImGui::SetScrollY(std::clamp(ImGui::GetScrollY() + open.keys.viewScroll * line, 0.f, ImGui::GetScrollMaxY()));
         open.keys.viewScroll = 0;
     }
     if (at.mouseFree && ImGui::GetIO().MouseClicked[0] && ImGui::IsWindowHovered()) open.keys.focus = at.index;
+    // The bar shows where the view goes: a scroll set this frame takes effect in the next.
+    const ImGuiWindow& view = *ImGui::GetCurrentWindow();
+    const float shown = ImGui::GetWindowHeight(), total = ImGui::GetScrollMaxY() + shown;
+    const float first = view.ScrollTarget.y != FLT_MAX ? view.ScrollTarget.y : ImGui::GetScrollY();
     ImGui::EndChild();
     ImGui::PopStyleVar();
+    const ScrollBarLayout bar = LayScrollBar(barMin.y, barMax.y, metrics_.scrollWidth, first, shown, total, s);
+    if (at.clicked(barMin, barMax)) {
+        const int step = ScrollBarStep(bar, ImGui::GetIO().MousePos.y);
+        open.keys.viewScroll += std::abs(step) == 2 ? float(step / 2 * TextViewPageLines) : float(step);
+        open.keys.focus = at.index;
+    }
+    at.paint.scrollBar(barMin, barMax, bar);
 }
 
 void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
@@ -662,21 +695,13 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
     }
     if (!scrolls) return;
     const ImVec2 barMin(itemsMax.x, min.y + s), barMax(max.x - s, max.y - s);
-    const float arrow = std::min(m.scrollWidth, (barMax.y - barMin.y) / 3);
-    const ImVec2 upMax(barMax.x, barMin.y + arrow), downMin(barMin.x, barMax.y - arrow);
-    paint.fill(barMin, barMax, ScrollTrack);
-    if (click && Inside(io.MousePos, barMin, upMax)) open.keys.listTop = std::max(0, open.keys.listTop - 1);
-    if (click && Inside(io.MousePos, downMin, barMax))
-        open.keys.listTop = std::min(count - rows, open.keys.listTop + 1);
-    paint.fill(barMin, upMax, Face);
-    paint.bevel(barMin, upMax, BevelRaised);
-    paint.upArrow(ImVec2(std::floor((barMin.x + barMax.x) / 2), std::floor(barMin.y + arrow / 2)), Text);
-    paint.fill(downMin, barMax, Face);
-    paint.bevel(downMin, barMax, BevelRaised);
-    paint.downArrow(ImVec2(std::floor((barMin.x + barMax.x) / 2), std::floor(barMax.y - arrow / 2)), Text);
-    const float track = downMin.y - upMax.y;
-    const float thumb = std::max(8 * s, track * rows / count);
-    const float thumbTop = upMax.y + (track - thumb) * open.keys.listTop / std::max(1, count - rows);
-    paint.fill(ImVec2(barMin.x, thumbTop), ImVec2(barMax.x, thumbTop + thumb), Face);
-    paint.bevel(ImVec2(barMin.x, thumbTop), ImVec2(barMax.x, thumbTop + thumb), BevelRaised);
+    auto layBar = [&] {
+        return LayScrollBar(barMin.y, barMax.y, m.scrollWidth, float(open.keys.listTop), float(rows), float(count), s);
+    };
+    if (click && Inside(io.MousePos, barMin, barMax)) {
+        const int step = ScrollBarStep(layBar(), io.MousePos.y);
+        open.keys.listTop =
+            std::clamp(open.keys.listTop + (std::abs(step) == 2 ? step / 2 * rows : step), 0, count - rows);
+    }
+    paint.scrollBar(barMin, barMax, layBar());
 }

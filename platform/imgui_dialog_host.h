@@ -53,6 +53,8 @@ private:
     void drawText(const PlacedControl& at);
     void drawGroupBox(const PlacedControl& at);
     void drawPicture(const PlacedControl& at);
+    // Where the picture of control `index`, its top left at `min`, ends.
+    ImVec2 pictureEnd(const OpenDialog& open, int index, ImVec2 min);
     void drawEdit(const PlacedControl& at);
     void drawTextView(const PlacedControl& at);
     void drawDropDownList(const PlacedControl& at);

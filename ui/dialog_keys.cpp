@@ -79,7 +79,7 @@ void ChooseInList(DialogKeyboard& keyboard, DialogControl& list, int key) {
 float ViewScroll(int key) {
     const float direction = MovesForward(key) ? 1.f : -1.f;
     if (key == VkHome || key == VkEnd) return direction * 1e6f;
-    if (key == VkPageUp || key == VkPageDown) return direction * 6;
+    if (key == VkPageUp || key == VkPageDown) return direction * TextViewPageLines;
     return direction;
 }
 
