@@ -14,6 +14,7 @@
 #include "platform/sdl_audio_output.h"
 #include "platform/sdl_window.h"
 #include "platform/working_directory.h"
+#include "ui/dialog_keys.h"
 
 int main(int argc, char** argv) {
     IgnoreBrokenPipes();
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvex: cannot open the game window: %s\n", window.error());
         return 1;
     }
-    ImGuiDialogHost dialogs(window);
+    const DesktopDialogKeys dialogKeys;
+    ImGuiDialogHost dialogs(window, dialogKeys);
     ChooseSoundfont(options.soundfontPath);
     // Without a sound device the game runs silent.
     SdlAudioOutput audio;

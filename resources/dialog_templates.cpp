@@ -13,12 +13,12 @@ constexpr DialogControlTemplate HelpControls[] = {
 constexpr DialogControlTemplate AboutControls[] = {
     {ControlGroupBox, 0, "", 4, 0, 179, 78, 0},
     {ControlButton, CommandOk, "OK", 69, 82, 50, 12, 0},
-    {ControlText, 0, "Game by the Zorvex team", 73, 38, 90, 8, 0},
-    {ControlText, 0, "July - October, 1999 year.", 74, 58, 87, 8, 0},
+    {ControlCentredText, 0, "Game by the Zorvex team", 73, 38, 90, 8, 0},
+    {ControlCentredText, 0, "July - October, 1999 year.", 74, 58, 87, 8, 0},
     {ControlPicture, 0, "", 8, 37, 0, 0, 115},
-    {ControlText, 0, "Home page: www.zorvex.example", 53, 68, 130, 8, 0},
+    {ControlCentredText, 0, "Home page: www.zorvex.example", 53, 68, 130, 8, 0},
     {ControlPicture, 0, "", 30, 7, 0, 0, 116},
-    {ControlText, 0, "Music by the Zorvex team", 69, 48, 98, 8, 0},
+    {ControlCentredText, 0, "Music by the Zorvex team", 69, 48, 98, 8, 0},
 };
 
 constexpr const char* PlaceNumbers[HighScoreRows] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};

@@ -8,7 +8,8 @@
 enum DialogControlKind {
     ControlButton,
     ControlDefaultButton,
-    ControlText,   // static text, left aligned
+    ControlText,          // static text, left aligned
+    ControlCentredText,   // static text, centred across its rectangle
     ControlGroupBox,
     ControlPicture,    // a built-in bitmap at its own pixel size
     ControlEdit,       // one line, scrolls sideways

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "platform/sdl_window.h"
 #include "screens/menu_screen.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/high_scores.h"
 
@@ -39,7 +40,8 @@ int main() {
         std::fprintf(stderr, "dialog driver: no window: %s\n", window.error());
         return 1;
     }
-    ImGuiDialogHost dialogs(window);
+    const DesktopDialogKeys dialogKeys;
+    ImGuiDialogHost dialogs(window, dialogKeys);
     const DevicesInUse inUse(Devices{&window, &dialogs, nullptr});
     if (!StartUp()) return 1;
     bool running = true;
