@@ -137,6 +137,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
             error = "option '" + flag + "' cannot use '" + argument + "'" + pointer;
             return false;
         }
+        options.settingLines.erase(option->name);
         if (given) given->push_back({option, argument});
     }
     return true;

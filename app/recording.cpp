@@ -13,6 +13,7 @@
 #include "platform/printable_text.h"
 #include "platform/working_directory.h"
 #include "resources/dialog_templates.h"
+#include "ui/dialog_procedures.h"
 #include "ui/high_score_file.h"
 
 namespace {
@@ -105,11 +106,13 @@ private:
 void RecordingDialogHost::runModal(Dialog& dialog) {
     shown_.runModal(dialog);
     switch (dialog.layout->id) {
-    case TrainingOptionsDialog:
+    case TrainingOptionsDialog: {
         // The choices as the dialog left them, whether the player changed a list or not.
-        file_.writeLine(TrainingLine(TrainingAnswer{appFlags.trainingConfirmed != 0, trainingOptions.ballsChoice,
-                                                    trainingOptions.bugsChoice, trainingOptions.clearBlocksChoice}));
+        const TrainingOptions chosen = TrainingChoices(dialog, trainingOptions);
+        file_.writeLine(TrainingLine(TrainingAnswer{dialog.result == CommandOk, chosen.ballsChoice, chosen.bugsChoice,
+                                                    chosen.clearBlocksChoice}));
         return;
+    }
     case NameEntryDialog: {
         const DialogControl* edit = dialog.control(NameControl);
         WriteNameLine(file_, edit ? edit->text : std::string());

@@ -13,8 +13,47 @@
 #include "platform/process_signals.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/sdl_window.h"
+#include "platform/user_folders.h"
 #include "platform/working_directory.h"
+#include "screens/picture_assets.h"
 #include "ui/dialog_keys.h"
+
+namespace {
+
+// "FILE:LINE: " of the settings file's line that gave the option `name`, to
+// open a message about it; "" when the command line gave it.
+std::string FromLine(const CommandLineOptions& options, const char* name) {
+    const std::string line = SettingLine(options, name);
+    return line.empty() ? "" : QuotedForMessage(line) + ": ";
+}
+
+// Enters the play directory and chooses the data folder: the options', else
+// the launcher's; false, said on stderr, when the game cannot play there.
+bool EnterPlayDirectory(CommandLineOptions& options) {
+    std::string dataNamedBy;
+    if (!SettingLine(options, "data").empty()) dataNamedBy = "named in " + SettingLine(options, "data");
+    if (options.dataFolder.empty()) {
+        options.dataFolder = LauncherDataFolder();
+        if (!options.dataFolder.empty()) dataNamedBy = "where the game was installed";
+    }
+    if (options.playDirectory.empty()) options.playDirectory = LauncherPlayDirectory();
+    if (!options.playDirectory.empty()) {
+        for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath, &options.dataFolder})
+            *path = AbsolutePath(*path);
+        std::string error;
+        if (!EnterDirectory(options.playDirectory, error)) {
+            std::fprintf(stderr, "zorvex: %scannot play in %s: %s\n", FromLine(options, "directory").c_str(),
+                         QuotedForMessage(options.playDirectory).c_str(), error.c_str());
+            return false;
+        }
+    }
+    if (options.dataFolder.empty() && !SettingLine(options, "directory").empty())
+        dataNamedBy = "the play directory named in " + SettingLine(options, "directory");
+    SetDataFolder(options.dataFolder, dataNamedBy);
+    return true;
+}
+
+}   // namespace
 
 int main(int argc, char** argv) {
     IgnoreBrokenPipes();
@@ -30,25 +69,22 @@ int main(int argc, char** argv) {
         std::fputs(options.help ? UsageText().c_str() : VersionText().c_str(), stdout);
         return 0;
     }
-    if (options.saveSettings && !SaveSettingsFile(given)) return 2;
-    // The settings file first, then the command line over it.
-    options = CommandLineOptions{};
-    LoadSettingsFile(options);
-    if (!ParseCommandLine(argc, argv, options, error)) return 2;
+    // --save-settings makes this command line's settings the whole settings
+    // file, so the game plays as the command line alone says; the file is
+    // written once that is seen to start the game. Paths are made absolute
+    // from where the game was started.
+    const std::string settingsText = options.saveSettings ? SettingsText(given) : "";
+    if (!options.saveSettings) {
+        // The settings file first, then the command line over it.
+        options = CommandLineOptions{};
+        LoadSettingsFile(options);
+        if (!ParseCommandLine(argc, argv, options, error)) return 2;
+    }
     if (!options.recordPath.empty() && !options.playPath.empty()) {
         std::fprintf(stderr, "zorvex: --record and --play cannot be used together; see zorvex --help\n");
         return 2;
     }
-    if (!options.playDirectory.empty()) {
-        for (std::string* path : {&options.soundfontPath, &options.recordPath, &options.playPath, &options.dataFolder})
-            *path = AbsolutePath(*path);
-        if (!EnterDirectory(options.playDirectory, error)) {
-            std::fprintf(stderr, "zorvex: cannot play in %s: %s\n", QuotedForMessage(options.playDirectory).c_str(),
-                         error.c_str());
-            return 2;
-        }
-    }
-    SetDataFolder(options.dataFolder);
+    if (!EnterPlayDirectory(options)) return 2;
     // A script or a recording file that cannot be had is said before any window opens.
     ReplayScript script;
     if (!options.playPath.empty() && !ReadPlaybackScript(options.playPath.c_str(), script)) return 2;
@@ -65,15 +101,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (options.saveSettings && !PictureFilesServe()) {
+        std::fprintf(stderr, "zorvex: the settings were not saved: the game cannot start with them\n");
+        return 2;
+    }
+    if (options.saveSettings && !SaveSettingsFile(settingsText)) return 2;
 
-    SdlWindow window(WindowPlacement{options.fullScreen, options.scale});
+    SdlWindow window(WindowPlacement{options.fullScreen, options.scale, SettingLine(options, "scale")});
     if (!window.isOpen()) {
         std::fprintf(stderr, "zorvex: cannot open the game window: %s\n", window.error());
         return 1;
     }
     const DesktopDialogKeys dialogKeys;
     ImGuiDialogHost dialogs(window, dialogKeys);
-    ChooseSoundfont(options.soundfontPath);
+    ChooseSoundfont(options.soundfontPath, SettingLine(options, "soundfont"));
     // Without a sound device the game runs silent.
     SdlAudioOutput audio;
     if (audio.isOpen())

@@ -23,7 +23,6 @@ struct AppFlags {
     int32_t soundAvailable = 0;
     int32_t musicAvailable = 0;
     int32_t musicPlaying = 0;
-    int32_t trainingConfirmed = 0;
 };
 
 struct TrainingOptions {

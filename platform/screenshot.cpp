@@ -9,6 +9,7 @@
 
 #include "pages/page.h"
 #include "pages/png_file.h"
+#include "platform/printable_text.h"
 #include "platform/user_folders.h"
 
 namespace {
@@ -51,7 +52,8 @@ void SaveScreenshot(const uint8_t* page, const Rgb* palette) {
     if (file && std::fclose(file) != 0) saved = false;
     if (file && !saved) std::remove(path.c_str());
     if (saved)
-        std::fprintf(stderr, "zorvex: screenshot saved as %s\n", path.c_str());
+        std::fprintf(stderr, "zorvex: screenshot saved as %s\n", QuotedForMessage(path).c_str());
     else
-        std::fprintf(stderr, "zorvex: cannot save a screenshot as %s: %s\n", path.c_str(), std::strerror(failure));
+        std::fprintf(stderr, "zorvex: cannot save a screenshot as %s: %s\n", QuotedForMessage(path).c_str(),
+                     std::strerror(failure));
 }

@@ -41,3 +41,7 @@ std::string UserPicturesFolder() {
     }
     return folder;
 }
+
+std::string LauncherPlayDirectory() { return AbsoluteFromEnvironment("ZORVEX_LAUNCHER_DIRECTORY"); }
+
+std::string LauncherDataFolder() { return AbsoluteFromEnvironment("ZORVEX_LAUNCHER_DATA"); }

@@ -9,3 +9,8 @@ std::string UserConfigFolder();
 // Where the user's pictures go: $XDG_PICTURES_DIR, else ~/Pictures when it exists
 // (the Pictures folder of the profile on Windows); "" when there is none.
 std::string UserPicturesFolder();
+// The play directory and the data folder the installed launcher hands the
+// game (ZORVEX_LAUNCHER_DIRECTORY, ZORVEX_LAUNCHER_DATA), for it to play with
+// where neither the command line nor the settings file names one; "" when unset.
+std::string LauncherPlayDirectory();
+std::string LauncherDataFolder();

@@ -45,6 +45,13 @@ constexpr DialogControlTemplate NameEntryControls[] = {
     {ControlPicture, 0, "", 40, 6, 0, 0, 123},
 };
 
+constexpr DialogControlTemplate ScoreOvertakenControls[] = {
+    {ControlPicture, 0, "", 32, 3, 0, 0, 120},
+    {ControlText, 0, "Other games saved better scores meanwhile:", 12, 26, 166, 8, 0},
+    {ControlText, 0, "yours no longer enters the Top Ten.", 12, 38, 166, 8, 0},
+    {ControlButton, CommandOk, "OK", 67, 54, 50, 14, 0},
+};
+
 constexpr DialogControlTemplate TrainingOptionsControls[] = {
     {ControlDefaultButton, CommandOk, "OK", 41, 106, 50, 14, 0},
     {ControlButton, CommandCancel, "CANCEL", 115, 106, 50, 14, 0},
@@ -71,6 +78,7 @@ constexpr DialogTemplate Templates[] = {
     {AboutDialog, "About", 187, 96, false, -20, 80, true, AboutControls},
     {TopTenDialog, "Top Ten", 185, 170, true, 0, 0, true, TopTenControls},
     {NameEntryDialog, "Top Ten", 185, 93, true, 0, 0, true, NameEntryControls},
+    {ScoreOvertakenDialog, "Top Ten", 190, 72, true, 0, 0, true, ScoreOvertakenControls},
     {TrainingOptionsDialog, "Training Options", 208, 124, true, 0, 0, true, TrainingOptionsControls},
     {QuitQuestionDialog, "Quit", 134, 54, true, 0, 0, false, QuitQuestionControls},
 };

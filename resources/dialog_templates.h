@@ -43,6 +43,7 @@ enum DialogId {
     TopTenDialog = 109,
     TrainingOptionsDialog = 113,
     AboutDialog = 114,
+    ScoreOvertakenDialog = 118,   // in the name entry's place when other games' scores came first
 };
 
 // Commands: the buttons' ids; Esc and the close box send CommandCancel.

@@ -57,6 +57,19 @@ bool KeepUnusableTableAside(const std::string& path, const std::string& fault) {
                  programName, QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str());
     return true;
 }
+// The table the file at `path` holds now (the default one where it holds
+// none) with this run's unsaved scores entered; a file that is there but
+// cannot be used leaves its fault in `unusable`.
+HighScoreTable TableWithUnsavedScores(const std::string& path, std::string& unusable) {
+    uint8_t bytes[HighScoreFileSize];
+    HighScoreTable table;
+    if (ReadTableFile(path, bytes, unusable))
+        DecodeHighScores(bytes, table);
+    else
+        for (HighScoreEntry& entry : table.entries) entry = HighScoreEntry{EmptyPlaceName, 0};
+    for (const HighScoreEntry& entry : unsavedHighScores) InsertHighScore(table, entry);
+    return table;
+}
 }   // namespace
 
 void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFileSize]) {
@@ -112,17 +125,11 @@ void SaveHighScores() {
     // saved since, with this game's new scores entered.
     const std::string path = FileBehindLinks(HighScoreFileName);
     const FileLock lock(path, LockTaking::Wait);
-    uint8_t bytes[HighScoreFileSize];
     std::string unusable;
-    HighScoreTable merged;
-    if (ReadTableFile(path, bytes, unusable)) {
-        DecodeHighScores(bytes, merged);
-    } else {
-        if (!unusable.empty() && !KeepUnusableTableAside(path, unusable)) return;
-        for (HighScoreEntry& entry : merged.entries) entry = HighScoreEntry{EmptyPlaceName, 0};
-    }
-    for (const HighScoreEntry& entry : unsavedHighScores) InsertHighScore(merged, entry);
+    const HighScoreTable merged = TableWithUnsavedScores(path, unusable);
+    if (!unusable.empty() && !KeepUnusableTableAside(path, unusable)) return;
     highScoreTable = merged;
+    uint8_t bytes[HighScoreFileSize];
     EncodeHighScores(merged, bytes);
     std::string error;
     if (ReplaceFileContents(path, bytes, sizeof bytes, error)) {
@@ -132,4 +139,21 @@ void SaveHighScores() {
     if (std::exchange(failureReported, true)) return;
     std::fprintf(stderr, "%s: cannot save the high scores to %s in the current directory (%s); the game plays on\n",
                  programName, QuotedForMessage(path).c_str(), error.c_str());
+}
+
+void RefreshHighScores() {
+    if (!highScoresSavedToFile) return;
+    const std::string path = FileBehindLinks(HighScoreFileName);
+    const FileLock lock(path, LockTaking::Wait);
+    std::string unusable;
+    highScoreTable = TableWithUnsavedScores(path, unusable);
+}
+
+bool SaveNewHighScore(const HighScoreEntry& entry) {
+    if (!InsertHighScore(highScoreTable, entry)) return false;
+    unsavedHighScores.push_back(entry);
+    SaveHighScores();
+    return std::any_of(highScoreTable.entries.begin(), highScoreTable.entries.end(), [&](const HighScoreEntry& held) {
+        return held.playerName == entry.playerName && held.finalScore == entry.finalScore;
+    });
 }

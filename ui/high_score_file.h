@@ -23,6 +23,13 @@ void LoadHighScores();
 // directory that cannot be written is reported once on stderr and the game
 // plays on, the scores waiting for the next save.
 void SaveHighScores();
+// Makes the table shown the one the file holds now, read under its lock, with
+// this run's unsaved scores entered: other copies of the game may have saved
+// since. Nothing is read while a script is replayed.
+void RefreshHighScores();
+// Enters `entry` into the table and saves it; false when it takes no place,
+// in the table shown or in the one saved (other copies' scores came first).
+bool SaveNewHighScore(const HighScoreEntry& entry);
 // False while a script is replayed: a game watched again leaves the player's
 // file as it was.
 extern bool highScoresSavedToFile;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/fluidsynth/synth_complaints.h"
+#include "platform/printable_text.h"
 #include "platform/program_name.h"
 
 namespace {
@@ -46,14 +47,15 @@ bool LooksLikeSoundfont(const char* path) {
 }
 
 std::string chosenSoundfont;
+std::string chosenSoundfontNamedBy;   // "FILE:LINE: " or ""
 std::atomic<bool> chosenSoundfontFailed{false};
 void (*beforeSoundfontRead)() = nullptr;
 
 void SayChosenSoundfontFailed() {
     // Said once: the music is off for the whole run.
     if (!chosenSoundfontFailed.exchange(true))
-        std::fprintf(stderr, "%s: cannot load the soundfont %s; playing without music\n", programName,
-                     chosenSoundfont.c_str());
+        std::fprintf(stderr, "%s: %scannot load the soundfont %s; playing without music\n", programName,
+                     chosenSoundfontNamedBy.c_str(), QuotedForMessage(chosenSoundfont).c_str());
 }
 
 // FluidSynth loads soundfonts with OpenMP, which by default starts a thread per
@@ -252,8 +254,9 @@ private:
 };
 }   // namespace
 
-void ChooseSoundfont(const std::string& path) {
+void ChooseSoundfont(const std::string& path, const std::string& namedBy) {
     chosenSoundfont = path;
+    chosenSoundfontNamedBy = namedBy.empty() ? "" : QuotedForMessage(namedBy) + ": ";
     chosenSoundfontFailed = false;
 }
 
