@@ -16,7 +16,7 @@
 #include "platform/working_directory.h"
 
 int main(int argc, char** argv) {
-    IgnoreBrokenPipes();
+    IgnoreSignalsOfFailedWrites();
     TreatHangupAsTermination();
     CommandLineOptions options;
     std::string error;
