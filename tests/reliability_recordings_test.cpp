@@ -197,6 +197,37 @@ TEST(ReplayScriptText, ATornLastLineIsLeftOutWithAWarningAndOnlyThere) {
     }
 }
 
+// A bad line is quoted by its start, however long it is; a frame past the
+// last a script may name is refused as the line is read, not run towards.
+TEST(ReplayScriptText, ABadLineIsQuotedByItsStartAndAFrameTooFarIsRefusedAtOnce) {
+    const std::string huge = "1 down " + std::string(10 << 20, 'x') + "\n";
+    struct Case {
+        std::string text;
+        bool read;
+        std::string error;
+    };
+    const std::string last = std::to_string(MaxScriptFrame);
+    const Case cases[] = {
+        {huge, false, "line 1: cannot read \"1 down " + std::string(73, 'x') + "\"... (10485767 bytes)"},
+        {"1 print\n999999999 print\n", false,
+         "line 2: names a frame past " + last + ", the last a script may name: \"999999999 print\""},
+        {"end 00000000000000000000" + std::to_string(MaxScriptFrame + 1) + "\n", false,
+         "line 1: names a frame past " + last + ", the last a script may name: \"end 00000000000000000000" +
+             std::to_string(MaxScriptFrame + 1) + "\""},
+        {"99999999999999999999 down Left\n", false,
+         "line 1: names a frame past " + last + ", the last a script may name: \"99999999999999999999 down Left\""},
+        {last + " print\n", true, ""},
+        {"0 print\n", false, "line 1: cannot read \"0 print\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        ReplayScript script;
+        std::string error;
+        EXPECT_EQ(ParseReplayScript(c.text, script, error), c.read);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(ReplayScriptText, EventsComeInFrameOrderKeepingTheOrderOfOneFrame) {
     ReplayScript script;
     std::string error;
