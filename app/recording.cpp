@@ -151,8 +151,12 @@ const char* RefuseRecordingOver(const std::string& path) {
 Recording::Recording(const char* path, const char* version) : file_(path), path_(path) {
     file_.onWriteFailure = [this](const std::string& error) {
         if (!headerWritten_) return;   // said with the refusal to start
-        std::fprintf(stderr, "zorvex: the recording %s cannot be written (%s); the game plays on, unrecorded\n",
-                     QuotedForMessage(path_).c_str(), error.c_str());
+        if (closing_)
+            std::fprintf(stderr, "zorvex: the recording %s is cut short (%s)\n", QuotedForMessage(path_).c_str(),
+                         error.c_str());
+        else
+            std::fprintf(stderr, "zorvex: the recording %s cannot be written (%s); the game plays on, unrecorded\n",
+                         QuotedForMessage(path_).c_str(), error.c_str());
     };
     file_.writeLine(std::string("# a game of zorvex ") + version + ", recorded " + CurrentTime());
     file_.writeLine("# zorvex-replay replays it in a directory holding the data files; zorvex --play shows it");
@@ -164,5 +168,7 @@ int Recording::run(const Devices& devices) {
     RecordingDialogHost recordingDialogs(*devices.dialogs, file_);
     const int status = RunZorvex(Devices{&recordingWindow, &recordingDialogs, devices.audio});
     recordingWindow.finish();
+    closing_ = true;
+    file_.close();
     return status;
 }

@@ -44,8 +44,9 @@ bool IsPath(const CommandLineOption& option) {
 // there leads to when that is a regular file of the player's own; false,
 // with `error` saying why, for a link to anything else.
 bool SettingsFileTarget(const std::string& path, std::string& target, std::string& error) {
-    target = FileBehindLinks(path);
-    if (target == path || IsOwnRegularFile(target)) return true;
+    const LinkedFile linked = FileBehindLinks(path);
+    target = linked.file;
+    if (linked.fault == LinkFollowed) return true;
     error = "it is a link to " + QuotedForMessage(target) + ", which is not a regular file of yours";
     return false;
 }

@@ -56,7 +56,7 @@ bool EnterPlayDirectory(CommandLineOptions& options) {
 }   // namespace
 
 int main(int argc, char** argv) {
-    IgnoreBrokenPipes();
+    IgnoreSignalsOfFailedWrites();
     TreatHangupAsTermination();
     CommandLineOptions options;
     std::string error;

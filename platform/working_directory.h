@@ -12,6 +12,3 @@ bool EnterDirectory(const std::string& path, std::string& error);
 // True when `a` and `b` name one file: the same file on disk, or, for a file
 // not there yet, the same place once links are followed.
 bool NamesSameFile(const std::string& a, const std::string& b);
-// True when `path` is a regular file (no link, folder or device) that belongs
-// to the user the game runs as.
-bool IsOwnRegularFile(const std::string& path);

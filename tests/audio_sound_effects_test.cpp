@@ -57,14 +57,18 @@ TEST_F(SoundEffects, LoadingStopsAtTheFirstEffectThatFailsAndSilencesThemAll) {
     struct Case {
         const char* what;
         SoundEffect broken;
-        Bytes contents;   // empty: the file is missing
+        Bytes contents;      // empty: the file is missing
+        const char* fault;   // as the one line on stderr names it, after the file's name
     };
     const Case cases[] = {
-        {"first file missing", SoundBallBounce, {}},
-        {"a middle file missing", SoundBugMeetsArrow, {}},
-        {"last file not a WAVE file", SoundGameOver, Bytes(64, 'x')},
+        {"first file missing", SoundBallBounce, {}, "cannot be opened (No such file or directory): it is not in "},
+        {"a middle file missing",
+         SoundBugMeetsArrow,
+         {},
+         "cannot be opened (No such file or directory): it is not in "},
+        {"last file not a WAVE file", SoundGameOver, Bytes(64, 'x'), "is not a WAVE file of sound the game can play"},
         {"24-bit samples", SoundInterrupt,
-         RiffFile("WAVE", {{"fmt ", PcmFormatBody(1, 22050, 24)}, {"data", Bytes(9)}})},
+         RiffFile("WAVE", {{"fmt ", PcmFormatBody(1, 22050, 24)}, {"data", Bytes(9)}}), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,7 +78,12 @@ TEST_F(SoundEffects, LoadingStopsAtTheFirstEffectThatFailsAndSilencesThemAll) {
             std::filesystem::remove(name);
         else
             WriteBytes(name, c.contents);
+        testing::internal::CaptureStderr();
         appFlags.soundAvailable = LoadSoundEffects();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find(std::string("zorvex: sound file ") + name + " " + c.fault), 0u) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        EXPECT_NE(said.find("; the game plays without sound effects\n"), std::string::npos) << said;
         EXPECT_FALSE(appFlags.soundAvailable);
         EXPECT_EQ(soundDevice->bufferCount(), c.broken);
         for (int effect = c.broken; effect < SoundEffectCount; ++effect) EXPECT_EQ(effectBuffers[effect], 0);

@@ -21,7 +21,9 @@ void LoadHighScores();
 // another copy of the game may have saved since) under a lock on the file,
 // writes that, and shows it; nothing is written while no score waits. A
 // directory that cannot be written is reported once on stderr and the game
-// plays on, the scores waiting for the next save.
+// plays on, the scores waiting for the next save. A table behind a link the
+// game does not write through (see FileBehindLinks) is said once, read as
+// the default table and never written: its scores stay in memory.
 void SaveHighScores();
 // Makes the table shown the one the file holds now, read under its lock, with
 // this run's unsaved scores entered: other copies of the game may have saved

@@ -36,11 +36,24 @@ std::string TemporaryPrefix(const std::string& path) { return ::TemporaryPrefix(
 // A temporary this old is no save still under way on a stalled disk.
 constexpr std::time_t LeftoverAgeSeconds = 10 * 60;
 
-// Writes `bytes` over the file itself, for a file whose other names must keep showing it.
+// Writes `bytes` over the file itself, for a file whose other names must keep
+// showing it or whose directory takes no temporary: in one write, then flushed.
 bool WriteInPlace(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
-    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    bool ok = fd >= 0 && WriteAll(fd, static_cast<const char*>(bytes), size) &&
-              ftruncate(fd, static_cast<off_t>(size)) == 0 && fsync(fd) == 0;
+    // O_NONBLOCK: a FIFO put in the file's place since is not waited on.
+    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat status;
+    bool ok = fd >= 0 && fstat(fd, &status) == 0;
+    if (ok && !S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        ok = false;
+    }
+    if (ok) {
+        const ssize_t written = pwrite(fd, bytes, size, 0);
+        if (written >= 0 && static_cast<std::size_t>(written) != size) errno = ENOSPC;
+        ok = written >= 0 && static_cast<std::size_t>(written) == size &&
+             (static_cast<std::size_t>(status.st_size) <= size || ftruncate(fd, static_cast<off_t>(size)) == 0) &&
+             fsync(fd) == 0;
+    }
     if (!ok) error = std::strerror(errno);
     if (fd >= 0 && close(fd) != 0 && ok) {
         error = std::strerror(errno);
@@ -48,53 +61,126 @@ bool WriteInPlace(const std::string& path, const void* bytes, std::size_t size, 
     }
     return ok;
 }
-}   // namespace
 
-std::string FileBehindLinks(const std::string& path) {
-    std::string file = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        char target[PATH_MAX];
-        const ssize_t length = readlink(file.c_str(), target, sizeof target - 1);
-        if (length <= 0) return file;
-        target[length] = '\0';
-        file = target[0] == '/' ? std::string(target) : DirectoryOf(file) + target;
-    }
-    return file;
+// Whether the player may write the file `status` describes at `path`. The
+// permission bits count even for root, so a table made read-only stays so.
+bool PlayerMayWrite(const std::string& path, const struct stat& status) {
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
-    struct stat status;
-    if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1)
-        return WriteInPlace(path, bytes, size, error);
-    std::string temporary = DirectoryOf(path) + TemporaryPrefix(path) + std::to_string(getpid()) + "-XXXXXX";
+bool IsNullDevice(const struct stat& status) {
+    struct stat null;
+    return S_ISCHR(status.st_mode) && stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           status.st_rdev == null.st_rdev;
+}
+
+// Writes `bytes` to a new temporary beside `path`, flushed to the disk; its
+// name in `temporary`. False with errno set when that failed, leaving none.
+bool WriteTemporary(const std::string& path, const void* bytes, std::size_t size, std::string& temporary) {
+    temporary = DirectoryOf(path) + TemporaryPrefix(path) + std::to_string(getpid()) + "-XXXXXX";
     const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return false;
     fchmod(fd, 0644);
     bool ok = WriteAll(fd, static_cast<const char*>(bytes), size) && fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
+    int failure = errno;
     if (close(fd) != 0 && ok) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
+        failure = errno;
         ok = false;
     }
     if (!ok) {
         unlink(temporary.c_str());
-        return false;
+        errno = failure;
     }
-    // The rename itself reaches the disk with the directory.
+    return ok;
+}
+
+// The rename itself reaches the disk with the directory.
+void FlushDirectoryOf(const std::string& path) {
     const std::string directoryPath = DirectoryOf(path);
     const int directory = open(directoryPath.empty() ? "." : directoryPath.c_str(), O_RDONLY | O_DIRECTORY);
     if (directory >= 0) {
         fsync(directory);
         close(directory);
     }
+}
+}   // namespace
+
+LinkedFile FileBehindLinks(const std::string& path) {
+    LinkedFile linked{path, LinkFollowed};
+    for (int depth = 0;; ++depth) {
+        struct stat status;
+        // Not there (yet): the save makes it, as the player's own.
+        if (lstat(linked.file.c_str(), &status) != 0) return linked;
+        if (!S_ISLNK(status.st_mode)) {
+            // The table itself, not a link: the directory's permissions decide.
+            if (depth == 0) return linked;
+            if (IsNullDevice(status))
+                linked.fault = LinkToNullDevice;
+            else if (!S_ISREG(status.st_mode))
+                linked.fault = LinkToNoRegularFile;
+            else if (status.st_uid != geteuid())
+                linked.fault = LinkToAnotherAccountsFile;
+            return linked;
+        }
+        if (status.st_uid != geteuid()) {
+            linked.fault = LinkOfAnotherAccount;
+            return linked;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = readlink(linked.file.c_str(), target, sizeof target - 1);
+        if (length <= 0 || depth == 40) {   // a chain that never ends
+            linked.fault = LinkToNoRegularFile;
+            return linked;
+        }
+        target[length] = '\0';
+        linked.file = target[0] == '/' ? std::string(target) : DirectoryOf(linked.file) + target;
+    }
+}
+
+bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
+    struct stat status;
+    const bool regular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (regular && !PlayerMayWrite(path, status)) {
+        error = "it is read-only";
+        return false;
+    }
+    if (regular && status.st_nlink > 1) return WriteInPlace(path, bytes, size, error);
+    std::string temporary;
+    if (!WriteTemporary(path, bytes, size, temporary)) {
+        // A table the player may write in a directory they may not (as in /var/games).
+        if (regular && (errno == EACCES || errno == EPERM)) return WriteInPlace(path, bytes, size, error);
+        error = std::strerror(errno);
+        return false;
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        unlink(temporary.c_str());
+        return false;
+    }
+    FlushDirectoryOf(path);
     return true;
+}
+
+bool CreateFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error,
+                        bool& nameTaken) {
+    nameTaken = false;
+    std::string temporary;
+    if (!WriteTemporary(path, bytes, size, temporary)) {
+        error = std::strerror(errno);
+        return false;
+    }
+    // Never over a file of that name; where the file system has no such
+    // rename, a second name made and the first removed do the same.
+    const bool renamed = renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+    const bool made = renamed || (errno == EINVAL && link(temporary.c_str(), path.c_str()) == 0);
+    if (!made) {
+        nameTaken = errno == EEXIST;
+        error = std::strerror(errno);
+    }
+    if (!renamed) unlink(temporary.c_str());
+    if (made) FlushDirectoryOf(path);
+    return made;
 }
 
 void RemoveLeftoverTemporaries(const std::string& path) {

@@ -33,8 +33,3 @@ bool NamesSameFile(const std::string& a, const std::string& b) {
     std::filesystem::path left, right;
     return place(a, left) && place(b, right) && left == right;
 }
-
-bool IsOwnRegularFile(const std::string& path) {
-    struct stat status;
-    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
-}

@@ -52,10 +52,3 @@ bool NamesSameFile(const std::string& a, const std::string& b) {
     return place(a, left) && place(b, right) &&
            CompareStringOrdinal(left.c_str(), int(left.size()), right.c_str(), int(right.size()), TRUE) == CSTR_EQUAL;
 }
-
-// A profile's files are its own: what matters is that the path is a plain file.
-bool IsOwnRegularFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
-}
