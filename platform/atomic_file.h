@@ -66,6 +66,6 @@ public:
     bool held() const { return held_; }
 
 private:
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;   // the lock file's; the browser's lock has none
     bool held_ = false;
 };
