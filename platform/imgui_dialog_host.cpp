@@ -618,7 +618,7 @@ void ImGuiDialogHost::drawTextView(const PlacedControl& at) {
     const ScrollBarLayout bar = LayScrollBar(barMin.y, barMax.y, metrics_.scrollWidth, first, shown, total, s);
     if (at.clicked(barMin, barMax)) {
         const int step = ScrollBarStep(bar, ImGui::GetIO().MousePos.y);
-        open.keys.viewScroll += std::abs(step) == 2 ? float(step / 2 * TextViewPageLines) : float(step);
+        open.keys.viewScroll += std::abs(step) == 2 ? float(step * TextViewPageLines) / 2 : float(step);
         open.keys.focus = at.index;
     }
     at.paint.scrollBar(barMin, barMax, bar);
