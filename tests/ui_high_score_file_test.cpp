@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/process_signals.h"
 #include "tests/scratch_directory.h"
 #include "ui/high_score_file.h"
 #include "ui/high_scores.h"
@@ -433,6 +435,49 @@ TEST(HighScoreFile, LinksLeadingWhereThePlayerMayNotWriteAreNeverWrittenThrough)
         case OthersLink: EXPECT_EQ(ReadFile("target"), tableBytes); break;
         }
     }
+}
+
+// A save puts a whole new table in place of the old one, never writing over
+// it: cut short by the file-size limit it leaves the old table as it was, and
+// whoever read the old table while the save ran read all of it.
+TEST(HighScoreFile, ASaveReplacesTheTableWholeAndACutShortOneLeavesTheOld) {
+    ScratchDirectory play(false);
+    ResetHighScores();
+    highScoreTable.entries[0] = {"Old", 500};
+    uint8_t table[HighScoreFileSize];
+    EncodeHighScores(highScoreTable, table);
+    const std::vector<uint8_t> old(table, table + sizeof table);
+    WriteFile(HighScoreFileName, old);
+    LoadHighScores();
+
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        IgnoreSignalsOfFailedWrites();
+        const rlimit small{100, 100};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(3);
+        unsavedHighScores = {{"Cut", 900}};
+        testing::internal::CaptureStderr();
+        SaveHighScores();
+        const bool told = testing::internal::GetCapturedStderr().find("File too large") != std::string::npos;
+        _exit(told && !unsavedHighScores.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed, or the failure not told";
+    EXPECT_EQ(ReadFile(HighScoreFileName), old);
+    EXPECT_EQ(FilesIn("."), (std::vector<std::string>{HighScoreFileName, "Zorvex.ten.lock"}));
+
+    const int reader = open(HighScoreFileName, O_RDONLY);
+    ASSERT_GE(reader, 0);
+    unsavedHighScores = {{"New", 900}};
+    SaveHighScores();
+    std::vector<uint8_t> seen(HighScoreFileSize);
+    EXPECT_EQ(pread(reader, seen.data(), seen.size(), 0), HighScoreFileSize);
+    close(reader);
+    EXPECT_EQ(seen, old) << "the save wrote over the table its reader had open";
+    LoadHighScores();
+    EXPECT_EQ(highScoreTable.entries[0].playerName, "New");
 }
 
 // A table frozen with chmod 444 stays as it is, and says why once; the score
