@@ -53,6 +53,33 @@ bool EnterPlayDirectory(CommandLineOptions& options) {
     return true;
 }
 
+// Everything that can stop the game from starting, done before any window
+// opens: the play directory entered, the script to play back read, the
+// recording's file made and, for settings to be saved, the pictures found.
+// False once one of them has said on stderr why it cannot be.
+bool ReadyToPlay(CommandLineOptions& options, ReplayScript& script, std::unique_ptr<Recording>& recording) {
+    if (!options.recordPath.empty() && !options.playPath.empty()) {
+        std::fprintf(stderr, "zorvex: --record and --play cannot be used together; see zorvex --help\n");
+        return false;
+    }
+    if (!EnterPlayDirectory(options)) return false;
+    if (!options.playPath.empty() && !ReadPlaybackScript(options.playPath.c_str(), script)) return false;
+    if (!options.recordPath.empty()) {
+        const std::string shownPath = QuotedForMessage(options.recordPath);
+        if (const char* refusal = RefuseRecordingOver(options.recordPath)) {
+            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", shownPath.c_str(), refusal);
+            return false;
+        }
+        recording = std::make_unique<Recording>(options.recordPath.c_str(), ZORVEX_VERSION);
+        if (!recording->good()) {
+            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", shownPath.c_str(), recording->error().c_str());
+            return false;
+        }
+    }
+    // A normal start finds the pictures as it shows them; settings to be kept are tried first.
+    return !options.saveSettings || PictureFilesServe();
+}
+
 }   // namespace
 
 int main(int argc, char** argv) {
@@ -80,29 +107,11 @@ int main(int argc, char** argv) {
         LoadSettingsFile(options);
         if (!ParseCommandLine(argc, argv, options, error)) return 2;
     }
-    if (!options.recordPath.empty() && !options.playPath.empty()) {
-        std::fprintf(stderr, "zorvex: --record and --play cannot be used together; see zorvex --help\n");
-        return 2;
-    }
-    if (!EnterPlayDirectory(options)) return 2;
-    // A script or a recording file that cannot be had is said before any window opens.
     ReplayScript script;
-    if (!options.playPath.empty() && !ReadPlaybackScript(options.playPath.c_str(), script)) return 2;
     std::unique_ptr<Recording> recording;
-    if (!options.recordPath.empty()) {
-        const std::string shownPath = QuotedForMessage(options.recordPath);
-        if (const char* refusal = RefuseRecordingOver(options.recordPath)) {
-            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", shownPath.c_str(), refusal);
-            return 2;
-        }
-        recording = std::make_unique<Recording>(options.recordPath.c_str(), ZORVEX_VERSION);
-        if (!recording->good()) {
-            std::fprintf(stderr, "zorvex: cannot record to %s: %s\n", shownPath.c_str(), recording->error().c_str());
-            return 2;
-        }
-    }
-    if (options.saveSettings && !PictureFilesServe()) {
-        std::fprintf(stderr, "zorvex: the settings were not saved: the game cannot start with them\n");
+    if (!ReadyToPlay(options, script, recording)) {
+        if (options.saveSettings)
+            std::fprintf(stderr, "zorvex: the settings were not saved: the game cannot start with them\n");
         return 2;
     }
     if (options.saveSettings && !SaveSettingsFile(settingsText)) return 2;
