@@ -29,21 +29,21 @@ Taps MakeTaps(int length, int scaledUp) {
 std::vector<uint32_t> ScaleByArea(const uint32_t* pixels, int pictureWidth, int pictureHeight, int whole, int width,
                                   int height) {
     const Taps columns = MakeTaps(width, pictureWidth * whole), rows = MakeTaps(height, pictureHeight * whole);
-    const double area = double(pictureWidth) * whole * pictureHeight * whole;
+    const uint64_t area = uint64_t(pictureWidth) * whole * pictureHeight * whole;
     std::vector<uint32_t> out(size_t(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            double sums[4] = {};
+            uint64_t sums[4] = {};
             for (size_t r = 0; r < rows.weights[y].size(); ++r) {
                 const uint32_t* row = pixels + size_t((rows.first[y] + int(r)) / whole) * pictureWidth;
                 for (size_t c = 0; c < columns.weights[x].size(); ++c) {
                     const uint32_t pixel = row[(columns.first[x] + int(c)) / whole];
-                    const double weight = double(rows.weights[y][r]) * columns.weights[x][c];
+                    const uint64_t weight = uint64_t(rows.weights[y][r]) * uint64_t(columns.weights[x][c]);
                     for (int byte = 0; byte < 4; ++byte) sums[byte] += weight * ((pixel >> (8 * byte)) & 0xFF);
                 }
             }
             uint32_t pixel = 0;
-            for (int byte = 0; byte < 4; ++byte) pixel |= uint32_t(sums[byte] / area + 0.5) << (8 * byte);
+            for (int byte = 0; byte < 4; ++byte) pixel |= uint32_t((sums[byte] + area / 2) / area) << (8 * byte);
             out[size_t(y) * width + x] = pixel;
         }
     return out;
