@@ -641,10 +641,21 @@ void ImGuiDialogHost::drawTextView(const PlacedControl& at) {
     ImGui::PopStyleVar();
     const ScrollBarLayout bar =
         LayScrollBar(barMin.y, barMax.y, metrics_.list.scrollWidth, first, shown, total, metrics_.scale);
+    const ImGuiIO& io = ImGui::GetIO();
     if (at.clicked(barMin, barMax)) {
-        const int step = ScrollBarStep(bar, ImGui::GetIO().MousePos.y);
-        open.keys.viewScroll += std::abs(step) == 2 ? float(step / 2 * TextViewPageLines) : float(step);
+        const int step = ScrollBarStep(bar, io.MousePos.y);
+        const int pages = step / 2;
+        open.keys.viewScroll += pages != 0 ? float(pages * TextViewPageLines) : float(step);
         open.keys.focus = at.index;
+        // The thumb follows the mouse from where it was taken.
+        if (step == 0) open.thumbGrab = io.MousePos.y - bar.thumbTop;
+    }
+    if (!io.MouseDown[0]) open.thumbGrab = -1;
+    const float travel = bar.downTop - bar.upBottom - (bar.thumbBottom - bar.thumbTop);
+    if (open.thumbGrab >= 0 && travel > 0) {
+        const float wantedTop = std::clamp(io.MousePos.y - open.thumbGrab, bar.upBottom, bar.upBottom + travel);
+        const float wantedFirst = (wantedTop - bar.upBottom) / travel * (total - shown);
+        open.keys.viewScroll = (wantedFirst - first) / line;
     }
     at.paint.scrollBar(barMin, barMax, bar);
 }

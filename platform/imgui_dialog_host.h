@@ -35,6 +35,7 @@ private:
         DialogKeyboard keys;
         bool focusMoved = true;           // the edit field is to take the keyboard this frame
         int pressed = -1;                 // control under the held mouse button; CloseBox for the close box
+        float thumbGrab = -1;             // the text view's thumb held this far below its top, or -1
         float clientX = 0, clientY = 0;   // top left of the client area this frame
     };
     struct Metrics {
