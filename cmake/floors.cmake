@@ -12,7 +12,7 @@ zorvex_floor(zorvex_resources resources zorvex_builtin_pictures)
 zorvex_floor(zorvex_mixing mixing)
 # The page: what changed on it since it was shown, and its conversion to pixels.
 zorvex_floor(zorvex_pages pages)
-# Where the parts of a dialog's controls lie: the dropped list of a drop-down list.
+# Where the parts of a dialog's controls lie: the dropped list of a drop-down list, a scroll bar.
 zorvex_floor(zorvex_dialog_layout dialog_layout)
 # The only code that talks to SDL, FluidSynth, Dear ImGui and the system.
 # Its libraries (SDL, FluidSynth, Dear ImGui; on Windows WinMM) are chosen in CMakeLists.txt.
@@ -26,7 +26,7 @@ zorvex_floor(zorvex_audio audio zorvex_core)
 zorvex_floor(zorvex_gfx gfx zorvex_core zorvex_resources)
 # What is drawn of the game: pictures, the game screen's surfaces, status line, boards, menu.
 zorvex_floor(zorvex_screens screens zorvex_gfx zorvex_audio)
-# The high-score table and file, and the dialogs.
+# The high-score table and file, and the dialogs and their keys.
 zorvex_floor(zorvex_ui ui zorvex_screens)
 # The grid, the movers and the rules of play.
 zorvex_floor(zorvex_playfield playfield zorvex_screens)
