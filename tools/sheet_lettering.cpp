@@ -228,6 +228,7 @@ void PaintDigits(IndexedPicture& sheet) {
     while (smallCap < StatusCap + 1 && stretch > 1.2f) {
         stretch -= 0.05f;
         std::vector<Text> smallDigits;
+        smallDigits.reserve(10);
         for (int d = 0; d < 10; ++d)
             smallDigits.push_back({FontCondensed, StatusCap + 1, std::string(1, char('0' + d)), 0, stretch});
         smallCap = CommonCap(smallDigits, 18, StatusStyle(RangeCool));
