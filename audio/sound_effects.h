@@ -2,24 +2,11 @@
 #include <memory>
 
 #include "audio/sound_device.h"
+#include "core/sound_effect.h"
 
-// The eleven sound effects, panned by the board column of their event.
+// The sound effects on their device: each effect (core/sound_effect.h) is
+// loaded into a slot of its own and played from the side of its column.
 
-enum SoundEffect {
-    SoundBallBounce = 0,
-    SoundTrailClosed = 1,
-    SoundArrowBlocked = 2,
-    SoundBallOnTrail = 3,
-    SoundBallMeetsArrow = 4,
-    SoundBugMeetsArrow = 5,
-    SoundInterrupt = 6,
-    SoundMenuChoice = 7,
-    SoundBackToMenu = 8,
-    SoundLevelComplete = 9,
-    SoundGameOver = 10,
-};
-constexpr int SoundEffectCount = 11;
-constexpr int CentreColumn = 25;
 // Hundredths of a decibel of pan per board column away from the centre.
 constexpr int PanPerColumn = 120;
 

@@ -28,9 +28,10 @@ zorvex_floor(zorvex_gfx gfx zorvex_core zorvex_resources)
 zorvex_floor(zorvex_screens screens zorvex_gfx zorvex_audio)
 # The high-score table and file, and the dialogs.
 zorvex_floor(zorvex_ui ui zorvex_screens)
-# The grid, the movers and the rules of play.
-zorvex_floor(zorvex_playfield playfield zorvex_screens)
-# The frame driver and the levels.
+# The grid, the movers, their motion and the rules of play: they change the
+# play's records and report what happened.
+zorvex_floor(zorvex_playfield playfield zorvex_core)
+# The frame driver and the levels: plays what the rules report, draws it.
 zorvex_floor(zorvex_game game zorvex_ui zorvex_playfield)
 # A window, a sound output and dialog answers without a display or a device,
 # for replay, playback and the tests.

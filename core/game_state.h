@@ -60,9 +60,6 @@ extern TrainingOptions trainingOptions;
 extern GameState gameState;
 extern PhaseState phaseState;
 
-// Sets all four fields of the phase record: the board of `phase` shows and counts from frame 0.
-void EnterPhase(GamePhase phase, int32_t duration);
-
 GameMode CurrentGameMode();
 
 // Puts all four records back to their values at process start (for tests and the replay tool).
