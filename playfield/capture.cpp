@@ -85,5 +85,6 @@ void CaptureAreas(PlayReport& report) {
     AddScore((before - CountCells(Empty)) * 10);
     gameState.decayTicks = 60;
     report.cellsChanged = true;
+    report.captured = true;
     report.capturePoints = gameState.score - scoreBefore;
 }

@@ -11,6 +11,7 @@ namespace {
 
 bool IsFrameColumn(int col) { return col == 0 || col == BoardCols - 1; }
 bool IsFrameRow(int row) { return row == 0 || row == BoardRows - 1; }
+bool IsClaimed(CellCode code) { return code == Filled || code == Interior; }
 
 struct BallHitRule {
     SoundEffect sound;
@@ -51,13 +52,16 @@ void LayOrCloseTrail(ArrowCell arrowCell, PlayReport& report) {
     if (arrow.laying) {
         playfield.at(arrow.trailCol, arrow.trailRow) = Trail;
         report.cellsChanged = true;
-        if (playfield.at(arrowCell.col, arrowCell.row) == Filled) {
+        // Claimed land of either kind closes the trail: a capture can reopen
+        // a pocket beside land walled in before, and the arrow may reach that
+        // land from the pocket.
+        if (IsClaimed(playfield.at(arrowCell.col, arrowCell.row))) {
             ReplaceCells(Trail, Filled);
             CaptureAreas(report);
         }
     }
     const CellCode ground = playfield.at(arrowCell.col, arrowCell.row);
-    if (ground == Filled || ground == Interior) {
+    if (IsClaimed(ground)) {
         arrow.laying = 0;
         arrow.safeX = arrow.x;
         arrow.safeY = arrow.y;

@@ -36,8 +36,10 @@ struct PlayReport {
 
     // A ball hit this tick: the bugs went on one more cell untested.
     bool ballHit = false;
-    // Points the tick's capture scored, the level's bonus included; -1 without a capture.
-    int capturePoints = -1;
+    // The trail closed and the capture ran, scoring these points, the level's
+    // bonus included (fewer than none when it reopened the claimed cell a ball stood on).
+    bool captured = false;
+    int capturePoints = 0;
 
     void sound(SoundEffect effect, int column) {
         if (effectCount < MaxEffects) effects[effectCount++] = ReportedEffect{effect, column};

@@ -373,15 +373,16 @@ TEST_F(Rules, ABugWaitingOnTheArrowHitsTwice) {
     EXPECT_EQ(report.effects[1].column, 20) << "sounds from the arrow's column";
 }
 
-// Walls a board: '#' claimed, '.' open, 'o' open with a ball, rows 1.. of the inner board from the top.
+// Walls a board: '#' claimed, '.' open, 'o' open with a ball, '@' claimed with
+// a ball, rows 1.. of the inner board from the top.
 void SeedBoard(std::initializer_list<const char*> rows) {
     ResetPlayfield();
     gameState.ballCount = 0;
     int row = 1;
     for (const char* line : rows) {
         for (int col = 1; line[col - 1]; ++col) {
-            if (line[col - 1] == '#') playfield.at(col, row) = Filled;
-            if (line[col - 1] == 'o') PutBall(gameState.ballCount++, col, row, 1, 1);
+            if (line[col - 1] == '#' || line[col - 1] == '@') playfield.at(col, row) = Filled;
+            if (line[col - 1] == 'o' || line[col - 1] == '@') PutBall(gameState.ballCount++, col, row, 1, 1);
         }
         ++row;
     }
@@ -403,6 +404,7 @@ TEST_F(Rules, CaptureClaimsEveryRegionWithoutABall) {
         {"a ball in each part", {"..#..o", "o.#...", "..#..."}, 0},
         {"a diagonal gap does not join", {"o.#...", "..#...", "...#..", "###..."}, 11},
         {"openness turns corners and runs back up", {"o.####", "#.#..#", "#...##", "######"}, 0},
+        {"a ball on claimed ground reopens its cell", {"o.@..."}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,6 +417,7 @@ TEST_F(Rules, CaptureClaimsEveryRegionWithoutABall) {
         CaptureAreas(report);
         EXPECT_EQ(open - CountCells(Empty), c.claimed);
         EXPECT_EQ(gameState.score, 10 * c.claimed);
+        EXPECT_TRUE(report.captured);
         EXPECT_EQ(report.capturePoints, 10 * c.claimed);
         EXPECT_EQ(EffectsOf(report), std::vector{SoundTrailClosed});
         EXPECT_EQ(gameState.decayTicks, 60u);
@@ -471,6 +474,32 @@ TEST_F(Rules, CaptureCompletesTheLevelBelowTheAllowance) {
         EXPECT_EQ(EffectsOf(report),
                   c.complete ? (std::vector{SoundTrailClosed, SoundLevelComplete}) : std::vector{SoundTrailClosed});
         EXPECT_EQ(gameState.levelNumber, c.level) << "the next level is the frame driver's";
+    }
+}
+
+TEST_F(Rules, ATrailClosesOnClaimedLandOfEitherKind) {
+    // A 2 x 2 pocket at (20..21, 10..11) on a board claimed all round; the
+    // arrow laid the trail on (21, 10) and steps onto claimed (22, 10), walled
+    // in beside the pocket as a capture that reopened it leaves it.
+    for (CellCode land : {Filled, Interior}) {
+        SCOPED_TRACE(testing::Message() << "land " << int(land));
+        ResetPlayfield();
+        for (int col = 1; col < BoardCols - 1; ++col)
+            for (int row = 1; row < BoardRows - 1; ++row) playfield.at(col, row) = Filled;
+        for (int col : {20, 21})
+            for (int row : {10, 11}) playfield.at(col, row) = Empty;
+        playfield.at(22, 10) = land;
+        PutArrow(22, 10);
+        arrow.laying = 1;
+        arrow.trailCol = 21, arrow.trailRow = 10;
+        gameState.score = gameState.shownScore = 0;
+        const PlayReport report = CellTick({});
+        EXPECT_EQ(CountCells(Trail), 0);
+        EXPECT_EQ(CountCells(Empty), 0) << "the pocket holds no ball";
+        EXPECT_EQ(arrow.laying, 0);
+        EXPECT_TRUE(report.captured);
+        EXPECT_EQ(report.capturePoints, 30);
+        EXPECT_EQ(EffectsOf(report), std::vector{SoundTrailClosed});
     }
 }
 

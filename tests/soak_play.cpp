@@ -352,7 +352,7 @@ void NoteReopened(const CaptureStart& start, RuleExceptions& exceptions) {
 // Checks the cell tick that `report` tells of, which began on the board `before` shows.
 std::string BrokenCellTick(const BoardView& before, const PlayReport& report, Watch& watch) {
     std::string broken;
-    if (report.capturePoints >= 0) {
+    if (report.captured) {
         const CaptureStart capture = StartOfCapture(before);
         broken = BrokenCapture(capture, report);
         NoteReopened(capture, watch.exceptionsNext);
