@@ -16,4 +16,4 @@ struct CellTicksPlayed {
     long ticks = 0;
     PlayReport latest;
 };
-extern CellTicksPlayed cellTicksPlayed;
+extern CellTicksPlayed cellTicksPlayed;   // written by game/

@@ -16,7 +16,7 @@ struct Playfield {
     CellCode cells[BoardCellCount];   // column-major: (col, row) is col * BoardRows + row
     CellCode& at(int col, int row) { return cells[col * BoardRows + row]; }
 };
-extern Playfield playfield;
+extern Playfield playfield;   // written by playfield/
 
 enum BugKind : int32_t { Crawler = 0, Wanderer = 1, Runner = 2 };
 enum Heading : int32_t { Right = 0, Down = 1, Left = 2, Up = 3, NoHeading = 10 };
@@ -47,9 +47,9 @@ struct Arrow {
 
 constexpr int BallSlots = 10;
 constexpr int BugSlots = 11;
-extern Ball balls[BallSlots];
-extern Bug bugs[BugSlots];
-extern Arrow arrow;
+extern Ball balls[BallSlots];   // written by playfield/
+extern Bug bugs[BugSlots];      // written by playfield/
+extern Arrow arrow;             // written by playfield/
 
 // Screen position to cell, and cell to screen position.
 constexpr int CellColumnAt(int x) { return (x - BoardLeft) / CellSize; }
