@@ -12,7 +12,8 @@ constexpr int PanPerColumn = 120;
 
 // The device the effects live on, from LoadSoundEffects to DestroySoundDevice.
 extern std::unique_ptr<SoundDevice> soundDevice;
-// The slot of each effect; after a complete start-up effect n holds slot n + 1.
+// The slot of each effect, the one name of its sound outside the device; after
+// a complete start-up effect n holds slot n + 1.
 extern int effectBuffers[SoundEffectCount];
 
 // The file of `effect`: "zorvex.p03" for the first, up to "zorvex.p13".
