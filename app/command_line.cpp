@@ -137,6 +137,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
             error = "option '" + flag + "' cannot use '" + argument + "'" + pointer;
             return false;
         }
+        options.settingLines.erase(option->name);
         if (given) given->push_back({option, argument});
     }
     return true;
@@ -161,7 +162,11 @@ std::string UsageText() {
         "        M music on/off, S sound on/off\n"
         "  game: arrow keys or keypad 2 4 6 8 steer, P pauses (any key resumes),\n"
         "        Esc then Y leaves the game, S sound on/off\n"
-        "  Alt+Enter switches between full screen and a window.\n"
+        "  Alt+Enter or F11 switches between full screen and a window; PrintScreen\n"
+        "  saves the page as a PNG in the Pictures folder.\n"
+        "  A game controller: the d-pad or left stick steers, Start pauses, Back asks\n"
+        "  to leave, A answers Y and starts a campaign, X opens training; in the\n"
+        "  dialogs the d-pad walks the controls, A presses and B cancels.\n"
         "\nSettings: the long options above but help, version, record, play and\n"
         "save-settings may also stand in ~/.config/zorvex/zorvex.conf (in\n"
         "$XDG_CONFIG_HOME when it is set) as \"key = value\" lines, a switch taking\n"

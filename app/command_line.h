@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct CommandLineOptions {
     int musicVolume = 100;       // 0 .. 100, applied to the music as it is mixed
     int soundVolume = 100;       // 0 .. 100, applied to the effects as they are mixed
     bool saveSettings = false;   // write this command line's settings to the settings file
+    // "FILE:LINE" of the settings file's line behind each option it gave that
+    // the command line did not give again, by the option's name.
+    std::map<std::string, std::string> settingLines;
 };
 
 struct CommandLineOption {

@@ -13,6 +13,7 @@
 #include "platform/printable_text.h"
 #include "platform/working_directory.h"
 #include "resources/dialog_templates.h"
+#include "ui/dialog_procedures.h"
 #include "ui/high_score_file.h"
 
 namespace {
@@ -105,11 +106,13 @@ private:
 void RecordingDialogHost::runModal(Dialog& dialog) {
     shown_.runModal(dialog);
     switch (dialog.layout->id) {
-    case TrainingOptionsDialog:
+    case TrainingOptionsDialog: {
         // The choices as the dialog left them, whether the player changed a list or not.
-        file_.writeLine(TrainingLine(TrainingAnswer{appFlags.trainingConfirmed != 0, trainingOptions.ballsChoice,
-                                                    trainingOptions.bugsChoice, trainingOptions.clearBlocksChoice}));
+        const TrainingOptions chosen = TrainingChoices(dialog, trainingOptions);
+        file_.writeLine(TrainingLine(TrainingAnswer{dialog.result == CommandOk, chosen.ballsChoice, chosen.bugsChoice,
+                                                    chosen.clearBlocksChoice}));
         return;
+    }
     case NameEntryDialog: {
         const DialogControl* edit = dialog.control(NameControl);
         WriteNameLine(file_, edit ? edit->text : std::string());
@@ -148,8 +151,12 @@ const char* RefuseRecordingOver(const std::string& path) {
 Recording::Recording(const char* path, const char* version) : file_(path), path_(path) {
     file_.onWriteFailure = [this](const std::string& error) {
         if (!headerWritten_) return;   // said with the refusal to start
-        std::fprintf(stderr, "zorvex: the recording %s cannot be written (%s); the game plays on, unrecorded\n",
-                     QuotedForMessage(path_).c_str(), error.c_str());
+        if (closing_)
+            std::fprintf(stderr, "zorvex: the recording %s is cut short (%s)\n", QuotedForMessage(path_).c_str(),
+                         error.c_str());
+        else
+            std::fprintf(stderr, "zorvex: the recording %s cannot be written (%s); the game plays on, unrecorded\n",
+                         QuotedForMessage(path_).c_str(), error.c_str());
     };
     file_.writeLine(std::string("# a game of zorvex ") + version + ", recorded " + CurrentTime());
     file_.writeLine("# zorvex-replay replays it in a directory holding the data files; zorvex --play shows it");
@@ -161,5 +168,7 @@ int Recording::run(const Devices& devices) {
     RecordingDialogHost recordingDialogs(*devices.dialogs, file_);
     const int status = RunZorvex(Devices{&recordingWindow, &recordingDialogs, devices.audio});
     recordingWindow.finish();
+    closing_ = true;
+    file_.close();
     return status;
 }

@@ -26,12 +26,14 @@ public:
 
     // Runs the program on `devices` until it closes, recording what reaches
     // it through the window and the dialogs; the program's exit status. A
-    // write that fails is reported on stderr at once, and the game plays on
-    // without recording.
+    // write that fails (or a reader that stops reading, which never holds the
+    // game up) is reported on stderr at once, and the game plays on without
+    // recording; closing waits a moment for a slow reader, no longer.
     int run(const Devices& devices);
 
 private:
     JournalFile file_;
     std::string path_;
     bool headerWritten_ = false;
+    bool closing_ = false;   // the game is over: only the end of the file is lost
 };

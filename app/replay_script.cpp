@@ -22,11 +22,24 @@ constexpr KeyName KeyNames[] = {
     {"Other", VkOther},
 };
 
-// A whole word as a frame number from 1 on.
-bool ReadFrame(const std::string& word, int& frame) {
-    if (word.empty() || word.size() > 9 || word.find_first_not_of("0123456789") != std::string::npos) return false;
-    frame = std::stoi(word);
-    return frame >= 1;
+// A whole word as a frame number from 1 on; `tooLate` when it is past MaxScriptFrame.
+bool ReadFrame(const std::string& word, int& frame, bool& tooLate) {
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::size_t digits = word.find_first_not_of('0');
+    if (digits == std::string::npos) return false;
+    if (word.size() - digits > 9 || std::stoi(word.substr(digits)) > MaxScriptFrame) {
+        tooLate = true;
+        return false;
+    }
+    frame = std::stoi(word.substr(digits));
+    return true;
+}
+
+// A line as a message quotes it: the first 80 bytes of a long one, and its length.
+std::string QuotedLine(const std::string& line) {
+    constexpr std::size_t Shown = 80;
+    if (line.size() <= Shown) return "\"" + line + "\"";
+    return "\"" + line.substr(0, Shown) + "\"... (" + std::to_string(line.size()) + " bytes)";
 }
 
 bool ReadChoice(const std::string& word, int highest, int& choice) {
@@ -35,8 +48,9 @@ bool ReadChoice(const std::string& word, int highest, int& choice) {
     return true;
 }
 
-// One line without its comment; false when it says nothing the script knows.
-bool ParseLine(const std::string& line, ReplayScript& script) {
+// One line without its comment; false when it says nothing the script knows,
+// with `tooLate` set when that is because it names a frame past MaxScriptFrame.
+bool ParseLine(const std::string& line, ReplayScript& script, bool& tooLate) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string word; in >> word;) words.push_back(word);
@@ -67,10 +81,10 @@ bool ParseLine(const std::string& line, ReplayScript& script) {
     }
     int frame = 0;
     if (words[0] == "end") {
-        if (words.size() != 2 || !ReadFrame(words[1], frame)) return false;
+        if (words.size() != 2 || !ReadFrame(words[1], frame, tooLate)) return false;
         script.endFrame = frame;
     } else {
-        if (!ReadFrame(words[0], frame) || words.size() < 2) return false;
+        if (!ReadFrame(words[0], frame, tooLate) || words.size() < 2) return false;
         if (words[1] == "print" && words.size() == 2) {
             script.prints.push_back(frame);
         } else if (words[1] == "activate" && words.size() == 3 && (words[2] == "on" || words[2] == "off")) {
@@ -106,13 +120,17 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
     for (std::string line; std::getline(in, line);) {
         ++number;
         line = line.substr(0, line.find('#'));
-        if (ParseLine(line, script)) continue;
+        bool tooLate = false;
+        if (ParseLine(line, script, tooLate)) continue;
         // A recording cut by a full disk or a kill replays up to where it stopped.
         if (in.eof() && !text.empty() && text.back() != '\n') {
-            script.warning = "line " + std::to_string(number) + " is cut short and is left out: \"" + line + "\"";
+            script.warning = "line " + std::to_string(number) + " is cut short and is left out: " + QuotedLine(line);
             break;
         }
-        error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+        error = "line " + std::to_string(number) + ": " +
+                (tooLate ? "names a frame past " + std::to_string(MaxScriptFrame) + ", the last a script may name: "
+                         : std::string("cannot read ")) +
+                QuotedLine(line);
         return false;
     }
     // Events of one frame keep the order they were written in.

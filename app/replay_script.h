@@ -32,6 +32,10 @@ struct ReplayScript {
 
 // The longest script read: hours of recorded play are a few megabytes.
 constexpr std::size_t MaxReplayScriptBytes = 64 << 20;
+// The last frame a script may name: a day of play at 60 frames a second,
+// which zorvex-replay runs through in two minutes at most; a later frame is
+// refused as the script is read, rather than run towards for hours.
+constexpr int MaxScriptFrame = 24 * 60 * 60 * 60;
 
 // The key a script names, or -1.
 int KeyFromName(const std::string& name);

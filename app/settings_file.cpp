@@ -5,6 +5,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/data_file.h"
+#include "platform/printable_text.h"
 #include "platform/user_folders.h"
 #include "platform/working_directory.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // A settings file is a few lines; anything larger is not one.
 constexpr std::size_t MaxSettingsBytes = 64 * 1024;
+// Editors on some desktops begin a UTF-8 file with it.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -21,6 +24,8 @@ std::string_view Trimmed(std::string_view text) {
 
 // What the line's value gives the option's apply; false when it cannot be used.
 bool ArgumentFor(const CommandLineOption& option, std::string_view value, std::string& argument) {
+    // An option's argument is a C string, as on the command line: a NUL would cut it short.
+    if (value.find('\0') != value.npos) return false;
     if (option.argument) {
         argument = value;
         return !value.empty();
@@ -35,6 +40,17 @@ bool IsPath(const CommandLineOption& option) {
     return kind == "FILE" || kind == "DIR";
 }
 
+// Where the settings are written: the settings file, or the file a link
+// there leads to when that is a regular file of the player's own; false,
+// with `error` saying why, for a link to anything else.
+bool SettingsFileTarget(const std::string& path, std::string& target, std::string& error) {
+    const LinkedFile linked = FileBehindLinks(path);
+    target = linked.file;
+    if (linked.fault == LinkFollowed) return true;
+    error = "it is a link to " + QuotedForMessage(target) + ", which is not a regular file of yours";
+    return false;
+}
+
 }   // namespace
 
 std::string SettingsFilePath() {
@@ -44,6 +60,7 @@ std::string SettingsFilePath() {
 
 void ApplySettings(std::string_view text, const std::string& fileName, CommandLineOptions& options,
                    std::vector<std::string>& complaints) {
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     int number = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
@@ -51,7 +68,8 @@ void ApplySettings(std::string_view text, const std::string& fileName, CommandLi
         text = end == text.npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (line.empty() || line.front() == '#') continue;
-        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        const std::string lineName = fileName + ":" + std::to_string(number);
+        const std::string where = QuotedForMessage(lineName) + ": ";
         const size_t equals = line.find('=');
         if (equals == line.npos) {
             complaints.push_back(where + "not a \"key = value\" line (ignored)");
@@ -62,9 +80,11 @@ void ApplySettings(std::string_view text, const std::string& fileName, CommandLi
         const CommandLineOption* option = FindOption(key);
         std::string argument;
         if (!option || !option->setting)
-            complaints.push_back(where + "'" + key + "' is not a setting (ignored)");
+            complaints.push_back(where + "'" + QuotedForMessage(key) + "' is not a setting (ignored)");
         else if (!ArgumentFor(*option, value, argument) || !option->apply(options, argument.c_str()))
-            complaints.push_back(where + "'" + key + "' cannot be '" + std::string(value) + "' (ignored)");
+            complaints.push_back(where + "'" + key + "' cannot be '" + QuotedForMessage(value) + "' (ignored)");
+        else
+            options.settingLines[option->name] = lineName;
     }
 }
 
@@ -83,6 +103,11 @@ std::string SettingsText(const std::vector<GivenOption>& given) {
     return text;
 }
 
+std::string SettingLine(const CommandLineOptions& options, const char* name) {
+    const auto line = options.settingLines.find(name);
+    return line == options.settingLines.end() ? "" : line->second;
+}
+
 void LoadSettingsFile(CommandLineOptions& options) {
     const std::string path = SettingsFilePath();
     if (path.empty()) return;
@@ -92,7 +117,7 @@ void LoadSettingsFile(CommandLineOptions& options) {
     std::vector<uint8_t> bytes;
     const DataFileFault fault = ReadDataFile(path.c_str(), MaxSettingsBytes, bytes);
     if (fault != DataFileReadOk) {
-        std::fprintf(stderr, "zorvex: the settings file %s %s; playing without it\n", path.c_str(),
+        std::fprintf(stderr, "zorvex: the settings file %s %s; playing without it\n", QuotedForMessage(path).c_str(),
                      DescribeDataFileFault(fault));
         return;
     }
@@ -102,19 +127,19 @@ void LoadSettingsFile(CommandLineOptions& options) {
     for (const std::string& complaint : complaints) std::fprintf(stderr, "zorvex: %s\n", complaint.c_str());
 }
 
-bool SaveSettingsFile(const std::vector<GivenOption>& given) {
+bool SaveSettingsFile(const std::string& text) {
     const std::string path = SettingsFilePath();
     std::string error = "no settings folder (neither XDG_CONFIG_HOME nor HOME is set)";
-    if (!path.empty()) {
+    std::string target;
+    if (!path.empty() && SettingsFileTarget(path, target, error)) {
         std::error_code failure;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failure);
-        const std::string text = SettingsText(given);
-        if (ReplaceFileContents(path.c_str(), text.data(), text.size(), error)) {
-            std::fprintf(stderr, "zorvex: settings saved to %s\n", path.c_str());
+        std::filesystem::create_directories(std::filesystem::path(target).parent_path(), failure);
+        if (ReplaceFileContents(target, text.data(), text.size(), error)) {
+            std::fprintf(stderr, "zorvex: settings saved to %s\n", QuotedForMessage(path).c_str());
             return true;
         }
     }
-    std::fprintf(stderr, "zorvex: cannot save the settings%s%s: %s\n", path.empty() ? "" : " to ", path.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "zorvex: cannot save the settings%s%s: %s; nothing was saved\n", path.empty() ? "" : " to ",
+                 QuotedForMessage(path).c_str(), error.c_str());
     return false;
 }

@@ -1,5 +1,7 @@
 #include "app/window_proc.h"
 
+#include <optional>
+
 #include "audio/music_switch.h"
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
@@ -77,8 +79,8 @@ void MenuKeyDown(int key) {
     case Vk2:
     case VkF2:
         StartFromMenu(0);
-        ShowTrainingOptions();
-        if (appFlags.trainingConfirmed) {
+        if (const std::optional<TrainingOptions> chosen = ShowTrainingOptions()) {
+            trainingOptions = *chosen;
             PlaySoundEffect(SoundMenuChoice, CentreColumn);
             StartGame();
         } else {

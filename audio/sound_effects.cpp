@@ -1,8 +1,12 @@
 #include "audio/sound_effects.h"
 
+#include <cstdio>
+#include <string>
+
 #include "core/game_state.h"
 #include "platform/audio_output.h"
 #include "platform/data_folder.h"
+#include "platform/program_name.h"
 
 std::unique_ptr<SoundDevice> soundDevice;
 int effectBuffers[SoundEffectCount] = {};
@@ -19,15 +23,23 @@ bool LoadSoundEffects() {
     soundDevice = std::make_unique<SoundDevice>(audioOutput);
     if (!soundDevice->isReady()) return false;
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        effectBuffers[effect] =
-            LoadSoundEffect(DataFilePath(SoundEffectFileName(static_cast<SoundEffect>(effect))).c_str());
-        if (effectBuffers[effect] == 0) return false;
+        const std::string name = SoundEffectFileName(static_cast<SoundEffect>(effect));
+        const char* fault = "";
+        effectBuffers[effect] = LoadSoundEffect(DataFilePath(name).c_str(), &fault);
+        if (effectBuffers[effect] == 0) {
+            // Named as a missing picture is, though the game plays on without it.
+            std::fprintf(stderr, "%s: sound file %s %s%s; the game plays without sound effects\n", programName,
+                         name.c_str(), *fault ? fault : "cannot be played on the sound device",
+                         WhereDataFileWasLookedFor(name).c_str());
+            return false;
+        }
     }
     return true;
 }
 
-int LoadSoundEffect(const char* fileName) {
+int LoadSoundEffect(const char* fileName, const char** fault) {
     const WaveFile wave(fileName);
+    if (fault) *fault = wave.fault();
     if (!wave.isValid()) return 0;
     const int slot = soundDevice->createBuffer(wave);
     if (slot == 0) return 0;

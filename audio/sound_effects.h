@@ -19,10 +19,12 @@ extern int effectBuffers[SoundEffectCount];
 // The file of `effect`: "zorvex.p03" for the first, up to "zorvex.p13".
 const char* SoundEffectFileName(SoundEffect effect);
 // Creates the sound device on `audioOutput` and loads every effect in order,
-// stopping at the first that fails; false leaves the game silent.
+// stopping at the first that fails, which is named on stderr; false leaves
+// the game silent.
 bool LoadSoundEffects();
-// Reads one WAVE file into a new buffer: its slot, or 0.
-int LoadSoundEffect(const char* fileName);
+// Reads one WAVE file into a new buffer: its slot, or 0 with what is wrong
+// with the file in `fault` ("" when the file was good but the device refused it).
+int LoadSoundEffect(const char* fileName, const char** fault = nullptr);
 // Plays `effect` from the side of the board where `column` (0..49) lies.
 void PlaySoundEffect(SoundEffect effect, int column);
 // Releases the sound device and its effects.

@@ -29,14 +29,25 @@ bool FindChunk(const uint8_t* file, size_t fileSize, size_t& at, size_t end, con
     return false;
 }
 
+constexpr const char* NotPlayable = "is not a WAVE file of sound the game can play";
+
 }   // namespace
 
 WaveFile::WaveFile(const char* fileName) {
     std::vector<uint8_t> file;
-    valid_ = ReadDataFile(fileName, MaxFileSize, file) == DataFileReadOk && read(file.data(), file.size());
+    const DataFileFault fault = ReadDataFile(fileName, MaxFileSize, file);
+    if (fault != DataFileReadOk) {
+        fault_ = DescribeDataFileFault(fault);
+        return;
+    }
+    valid_ = read(file.data(), file.size());
+    if (!valid_) fault_ = NotPlayable;
 }
 
-WaveFile::WaveFile(const uint8_t* bytes, size_t size) { valid_ = read(bytes, size); }
+WaveFile::WaveFile(const uint8_t* bytes, size_t size) {
+    valid_ = read(bytes, size);
+    if (!valid_) fault_ = NotPlayable;
+}
 
 bool WaveFile::read(const uint8_t* file, size_t fileSize) {
     size_t at = 0;

@@ -28,6 +28,8 @@ public:
 
     // True only when every step of the read succeeded.
     bool isValid() const { return valid_; }
+    // What is wrong with the file, in words that fit after its name; "" when valid.
+    const char* fault() const { return fault_; }
     const Format& format() const { return format_; }
     // The "data" chunk as its header states its size; what lies beyond the file's end is silence.
     const uint8_t* data() const { return data_.data(); }
@@ -40,4 +42,5 @@ private:
     uint32_t dataSize_ = 0;
     std::vector<uint8_t> data_;
     bool valid_ = false;
+    const char* fault_ = "";
 };

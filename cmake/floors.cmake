@@ -6,7 +6,7 @@
 # CMakeLists.txt builds the floors from this and refuses a call that runs up a
 # floor or sideways; scripts/check-floors reads it to check the includes. The
 # first paragraph of the comment above each floor says what it holds, for the
-# README's table of floors (scripts/readme-tables).
+# table of floors in CONTRIBUTING.md (scripts/house-tables).
 
 # dialog templates, help text, the pictures built into the game
 zorvex_floor(zorvex_resources resources zorvex_builtin_pictures)
@@ -18,7 +18,7 @@ zorvex_floor(zorvex_pages pages)
 # where the parts of a dialog's controls lie: the dropped list of a drop-down list
 zorvex_floor(zorvex_dialog_layout dialog_layout)
 # the only code that talks to SDL, FluidSynth, Dear ImGui and the system, each
-# system's own files in a folder of their own (posix/, fluidsynth/, win32/)
+# system's own files in a folder of their own (linux/, unix/, web/, fluidsynth/, win32/)
 #
 # Its libraries (SDL, FluidSynth, Dear ImGui; on Windows WinMM) and its
 # systems' folders are chosen in CMakeLists.txt.

@@ -17,20 +17,19 @@ enum GamePhase : int32_t {
 enum GameMode { Training, Campaign };
 
 struct AppFlags {
-    int32_t appActive = 1;           // written by app/: the window has the focus
-    int32_t inGame = 0;              // written by game/
-    uint8_t menuShown = 0;           // written by screens/
-    uint8_t soundOn = 1;             // written by app/: the S key
-    int32_t soundAvailable = 0;      // written by app/
-    int32_t musicAvailable = 0;      // written by audio/
-    int32_t musicPlaying = 0;        // written by audio/
-    int32_t trainingConfirmed = 0;   // written by ui/
+    int32_t appActive = 1;        // written by app/: the window has the focus
+    int32_t inGame = 0;           // written by game/
+    uint8_t menuShown = 0;        // written by screens/
+    uint8_t soundOn = 1;          // written by app/: the S key
+    int32_t soundAvailable = 0;   // written by app/
+    int32_t musicAvailable = 0;   // written by audio/
+    int32_t musicPlaying = 0;     // written by audio/
 };
 
 struct TrainingOptions {
-    int32_t clearBlocksChoice = 3;   // written by ui/: empty cells allowed per ball: 130 - 10 x choice
-    int32_t ballsChoice = 1;         // written by ui/: balls: choice + 1
-    int32_t bugsChoice = 4;          // written by ui/: bugs: choice
+    int32_t clearBlocksChoice = 3;   // written by app/: empty cells allowed per ball: 130 - 10 x choice
+    int32_t ballsChoice = 1;         // written by app/: balls: choice + 1
+    int32_t bugsChoice = 4;          // written by app/: bugs: choice
 };
 
 struct GameState {

@@ -22,3 +22,10 @@ struct DropListLayout {
 // `unscaledHeight` is its template height in unscaled pixels.
 DropListLayout LayDropList(float left, float fieldTop, float width, float unscaledHeight, int items,
                            const DropListMetrics& metrics, float scale);
+
+// The dialogs' lists as their 13-pixel font lays them out, in unscaled pixels.
+constexpr DropListMetrics DialogDropListMetrics{21, 13, 1, 16};
+// A dialog unit down is an eighth of the font's line: a control's template height in unscaled pixels.
+float DropListPixelHeight(int templateHeight);
+// How many items a dialog's list of that template height shows when dropped.
+int DropListRows(int templateHeight, int items);

@@ -35,6 +35,12 @@ struct Mixer::Voice {
     std::vector<int16_t> frames;   // interleaved stereo at OutputRate
     size_t position = 0;           // next frame; frames.size() / 2 when idle
     ChannelGains gains{1, 1};
+    // The sound a restart interrupted, fading out: its next frame and the frames
+    // of fade left (0: nothing fading).
+    size_t fadingPosition = 0;
+    int fadeLeft = 0;
+    size_t length() const { return frames.size() / 2; }
+    bool sounding() const { return position < length() || fadeLeft > 0; }
 };
 
 Mixer::Voice* Mixer::held(Voice* voice) {
@@ -86,12 +92,17 @@ bool Mixer::fillVoice(Voice* filled, const uint8_t* data, uint32_t size) {
     if (!voice) return false;
     voice->frames = std::move(frames);
     voice->position = outFrames;
+    voice->fadeLeft = 0;
     return true;
 }
 
 bool Mixer::playVoice(Voice* voice) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     if (!held(voice)) return false;
+    if (voice->position < voice->length()) {
+        voice->fadingPosition = voice->position;
+        voice->fadeLeft = RestartFadeFrames;
+    }
     voice->position = 0;
     return true;
 }
@@ -147,10 +158,8 @@ void Mixer::setVolumes(int musicVolume, int soundVolume) {
 
 void Mixer::render(int16_t* out, int frames) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    const bool sounding =
-        stream_ || std::any_of(voices_.begin(), voices_.end(), [](const std::unique_ptr<Voice>& voice) {
-            return voice->position < voice->frames.size() / 2;
-        });
+    const bool sounding = stream_ || std::any_of(voices_.begin(), voices_.end(),
+                                                 [](const std::unique_ptr<Voice>& voice) { return voice->sounding(); });
     if (!sounding) {   // most of a game: silence, with nothing to mix
         std::fill_n(out, static_cast<size_t>(frames) * 2, int16_t{0});
         limiter_.rest(frames);
@@ -161,10 +170,24 @@ void Mixer::render(int16_t* out, int frames) {
     const float musicScale = 32767.0f * musicGain_;   // the synthesiser works at full scale 1.0
     for (auto& sample : mix_) sample *= musicScale;
     for (const std::unique_ptr<Voice>& voice : voices_) {
-        const size_t length = voice->frames.size() / 2;
+        const size_t length = voice->length();
+        const float left = voice->gains.left * soundGain_, right = voice->gains.right * soundGain_;
+        if (voice->fadeLeft > 0) {
+            // The interrupted sound, its gain falling in a straight line to silence.
+            const size_t count = std::min({length - std::min(voice->fadingPosition, length),
+                                           static_cast<size_t>(voice->fadeLeft), static_cast<size_t>(frames)});
+            const int16_t* from = voice->frames.data() + voice->fadingPosition * 2;
+            for (size_t i = 0; i < count; ++i) {
+                const float fade = static_cast<float>(voice->fadeLeft - static_cast<int>(i)) /
+                                   static_cast<float>(RestartFadeFrames + 1);
+                mix_[i * 2] += from[i * 2] * left * fade;
+                mix_[i * 2 + 1] += from[i * 2 + 1] * right * fade;
+            }
+            voice->fadingPosition += count;
+            voice->fadeLeft = count < static_cast<size_t>(frames) ? 0 : voice->fadeLeft - static_cast<int>(count);
+        }
         const size_t count = std::min(length - std::min(voice->position, length), static_cast<size_t>(frames));
         const int16_t* from = voice->frames.data() + voice->position * 2;
-        const float left = voice->gains.left * soundGain_, right = voice->gains.right * soundGain_;
         for (size_t i = 0; i < count; ++i) {
             mix_[i * 2] += from[i * 2] * left;
             mix_[i * 2 + 1] += from[i * 2 + 1] * right;

@@ -16,6 +16,9 @@
 // The longest sound a voice holds; longer ones are refused like a buffer the
 // device cannot make.
 constexpr uint32_t MaxVoiceFrames = 60 * OutputRate;
+// How long a voice started again while it sounds takes to fade its old sound:
+// 4 ms, short enough to hear as one restart and long enough not to click.
+constexpr int RestartFadeFrames = OutputRate * 4 / 1000;
 
 // Integer PCM samples as a sound file stores them.
 struct PcmFormat {
@@ -53,7 +56,8 @@ public:
     Voice* createVoice(const PcmFormat& format, uint32_t size);
     // Converts `size` bytes of samples in the voice's format into the voice, once.
     bool fillVoice(Voice* voice, const uint8_t* data, uint32_t size);
-    // Plays the voice once from its first sample, cutting off what it was playing.
+    // Plays the voice once from its first sample; what it was still playing is
+    // faded out over RestartFadeFrames beside the new start rather than cut.
     bool playVoice(Voice* voice);
     bool setVoicePan(Voice* voice, int pan);
     void releaseVoice(Voice* voice);

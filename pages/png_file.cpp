@@ -42,7 +42,9 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
     Big32(out, Crc32(out.data() + typeAt, out.size() - typeAt));
 }
 
-// A zlib stream of stored blocks (at most 65535 bytes each).
+}   // namespace
+
+// Stored blocks hold at most 65535 bytes each.
 std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
     std::vector<uint8_t> out = {0x78, 0x01};
     size_t at = 0;
@@ -59,9 +61,7 @@ std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
     return out;
 }
 
-}   // namespace
-
-std::vector<uint8_t> PngFromRgba(int width, int height, const std::vector<uint8_t>& rgba) {
+std::vector<uint8_t> PngFromRgba(int width, int height, const std::vector<uint8_t>& rgba, ZlibEncoder encode) {
     std::vector<uint8_t> header;
     Big32(header, uint32_t(width));
     Big32(header, uint32_t(height));
@@ -77,7 +77,7 @@ std::vector<uint8_t> PngFromRgba(int width, int height, const std::vector<uint8_
 
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", StoredZlib(rows));
+    Chunk(png, "IDAT", encode(rows));
     Chunk(png, "IEND", {});
     return png;
 }

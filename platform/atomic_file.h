@@ -2,18 +2,40 @@
 #include <cstddef>
 #include <string>
 
-// The file a chain of symbolic links starting at `path` ends at: `path` itself
-// when it is no link, the link's target when the chain is broken or too long
-// to follow further.
-std::string FileBehindLinks(const std::string& path);
+// Where a chain of symbolic links starting at `path` leads. The game follows a
+// link only while the links and the file they end at are the player's own, as
+// the kernel's protected_symlinks would in a directory everyone may write: no
+// other account can make the game write through a link of theirs.
+enum LinkFault {
+    LinkFollowed,                // `file` is where the table is kept (`path` itself when it is no link)
+    LinkOfAnotherAccount,        // a link in the chain is not the player's
+    LinkToAnotherAccountsFile,   // the file it ends at is not the player's
+    LinkToNoRegularFile,         // it ends at a folder, a device or a FIFO, or never ends
+    LinkToNullDevice,            // it ends at /dev/null: the player keeps no scores
+};
+struct LinkedFile {
+    std::string file;   // the file the chain ends at, or the link where it was left
+    LinkFault fault = LinkFollowed;
+};
+LinkedFile FileBehindLinks(const std::string& path);
 
 // Replaces the file at `path` with `bytes` so that a crash leaves either the
 // old file or the new one, never a part: the bytes go to a temporary file in
 // the same directory, reach the disk, and are renamed over `path`. A file with
 // other names (hard links) is written in place instead, so that every name
-// keeps showing it. `path` names no link (see FileBehindLinks). False when
-// that failed; `error` then says why and nothing was changed.
+// keeps showing it, and so is a writable file in a directory the player may
+// not write (no temporary can be made there): with one write and a flush. A
+// file the player may not write (a table made read-only) is not replaced.
+// `path` names no link (see FileBehindLinks). False when that failed; `error`
+// then says why and nothing was changed.
 bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error);
+
+// Writes `bytes` as a new file at `path` as ReplaceFileContents does, through
+// a temporary and a rename, but never over a file already there: false with
+// `nameTaken` set when there is one, false with `error` saying why when the
+// write failed, leaving no part of the file behind.
+bool CreateFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error,
+                        bool& nameTaken);
 
 // Removes the temporary files a save killed part-way left beside `path`
 // (regular files named "." + its name + ".tmp-..." that have not changed for
@@ -44,6 +66,6 @@ public:
     bool held() const { return held_; }
 
 private:
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;   // the lock file's; the browser's lock has none
     bool held_ = false;
 };

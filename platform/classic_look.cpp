@@ -1,5 +1,6 @@
 #include "platform/classic_look.h"
 
+#include <cmath>
 #include <string>
 
 using namespace ClassicColour;
@@ -74,6 +75,21 @@ void ClassicPainter::upArrow(ImVec2 centre, ImU32 colour) const {
     for (int row = 0; row < 4; ++row)
         fill(ImVec2(centre.x - row * s, centre.y + (row - 2) * s),
              ImVec2(centre.x + (row + 1) * s, centre.y + (row - 1) * s), colour);
+}
+
+void ClassicPainter::scrollBar(ImVec2 min, ImVec2 max, const ScrollBarLayout& bar) const {
+    fill(min, max, ScrollTrack);
+    const ImVec2 upMax(max.x, bar.upBottom), downMin(min.x, bar.downTop);
+    const float middle = std::floor((min.x + max.x) / 2);
+    fill(min, upMax, Face);
+    bevel(min, upMax, BevelRaised);
+    upArrow(ImVec2(middle, std::floor(min.y + (bar.upBottom - min.y) / 2)), Text);
+    fill(downMin, max, Face);
+    bevel(downMin, max, BevelRaised);
+    downArrow(ImVec2(middle, std::floor(max.y - (max.y - bar.downTop) / 2)), Text);
+    const ImVec2 thumbMin(min.x, bar.thumbTop), thumbMax(max.x, bar.thumbBottom);
+    fill(thumbMin, thumbMax, Face);
+    bevel(thumbMin, thumbMax, BevelRaised);
 }
 
 void ClassicPainter::mnemonicText(ImFont* font, ImVec2 min, ImVec2 max, const char* text, bool centred,

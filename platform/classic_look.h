@@ -1,6 +1,8 @@
 #pragma once
 #include <imgui.h>
 
+#include "dialog_layout/scroll_bar_layout.h"
+
 // The look of a classic desktop dialog drawn with Dear ImGui: a grey face,
 // bevelled edges one pixel wide per bevel (times `scale`), black text.
 
@@ -41,6 +43,8 @@ struct ClassicPainter {
     void focusRectangle(ImVec2 min, ImVec2 max) const;
     void downArrow(ImVec2 centre, ImU32 colour) const;
     void upArrow(ImVec2 centre, ImU32 colour) const;
+    // A vertical scroll bar in [min, max): its track, its two arrow buttons and its thumb.
+    void scrollBar(ImVec2 min, ImVec2 max, const ScrollBarLayout& bar) const;
     // Text in which "&x" underlines x; centred in [min, max) when `centred`, else from min.
     void mnemonicText(ImFont* font, ImVec2 min, ImVec2 max, const char* text, bool centred, ImU32 colour) const;
     // The message box's question mark: a white bubble with a blue mark.

@@ -2,11 +2,17 @@
 
 #include <filesystem>
 
+#include "platform/printable_text.h"
+
 namespace {
 std::string dataFolder;
-}
+std::string dataFolderNamedBy;
+}   // namespace
 
-void SetDataFolder(const std::string& folder) { dataFolder = folder; }
+void SetDataFolder(const std::string& folder, const std::string& namedBy) {
+    dataFolder = folder;
+    dataFolderNamedBy = namedBy;
+}
 
 std::string DataFilePath(const std::string& name) {
     return dataFolder.empty() ? name : (std::filesystem::path(dataFolder) / name).string();
@@ -17,7 +23,10 @@ std::string WhereDataFileWasLookedFor(const std::string& name) {
     const std::filesystem::path path(DataFilePath(name));
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return "";
     const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
-    return ": it is not in " + folder.string() + " (--data DIR names the folder of the data files)";
+    return ": it is not in " + QuotedForMessage(folder.string()) + " (" +
+           (dataFolderNamedBy.empty() ? "--data DIR names the folder of the data files"
+                                      : QuotedForMessage(dataFolderNamedBy)) +
+           ")";
 }
 
 std::string InstalledDataFolder(const std::string& fromProgram) {

@@ -6,7 +6,9 @@
 // installed game's launcher does with the folder the package put them in.
 
 // Reads the data files from `folder` from now on; "" for the current directory.
-void SetDataFolder(const std::string& folder);
+// `namedBy` says in a message what chose that folder ("named in FILE:LINE");
+// "" where the player chose none or typed --data.
+void SetDataFolder(const std::string& folder, const std::string& namedBy = "");
 // The path to open for the data file `name` ("zorvex.p02").
 std::string DataFilePath(const std::string& name);
 // For a data file that could not be read: "" when it is there (it is damaged or

@@ -18,20 +18,33 @@ bool IsSystemKeyPress(const SDL_Keysym& key) {
     return key.sym == SDLK_LALT || key.sym == SDLK_RALT || key.sym == SDLK_F10 || (key.mod & KMOD_ALT) != 0;
 }
 
+bool IsFullScreenKey(const SDL_Keysym& key) {
+    return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+}
+
 int WindowScale(int requested, int usableWidth, int usableHeight) {
     if (requested > 0) return requested;
     return std::max(1, std::min(usableWidth / PageWidth, usableHeight / PageHeight));
 }
 
-SDL_Rect WindowBounds(int displayIndex, int requestedScale) {
+SDL_Rect UsableBounds(int displayIndex) {
     SDL_Rect usable{0, 0, PageWidth, PageHeight};
     if (SDL_GetDisplayUsableBounds(std::max(displayIndex, 0), &usable) != 0)
         SDL_GetDisplayBounds(std::max(displayIndex, 0), &usable);
-    const PagePicture picture = PictureFor(requestedScale, usable.w, usable.h);
-    const int scale = WindowScale(requestedScale, usable.w, usable.h);
+    return usable;
+}
+
+WindowPlace PlaceWindow(SDL_Rect usable, int requestedScale, WindowFrame frame) {
+    // What the window's own area may take: the usable area less the frame the desktop draws around it.
+    const SDL_Rect inside{usable.x + frame.left, usable.y + frame.top, std::max(0, usable.w - frame.left - frame.right),
+                          std::max(0, usable.h - frame.top - frame.bottom)};
+    const PagePicture picture = PictureFor(requestedScale, inside.w, inside.h);
+    const int fitting = WindowScale(0, inside.w, inside.h);
+    const int scale = requestedScale > 0 ? std::min(requestedScale, fitting) : fitting;
     const bool whole = requestedScale > 0 || picture.eighths % 8 == 0;
     const int width = whole ? PageWidth * scale : picture.width, height = whole ? PageHeight * scale : picture.height;
-    // A window larger than the desktop keeps its top left corner, and so its title bar, in view.
-    return SDL_Rect{usable.x + std::max(0, (usable.w - width) / 2), usable.y + std::max(0, (usable.h - height) / 2),
-                    width, height};
+    // Where not even the page fits, the top left corner, and so the title bar, stays in view.
+    return WindowPlace{SDL_Rect{inside.x + std::max(0, (inside.w - width) / 2),
+                                inside.y + std::max(0, (inside.h - height) / 2), width, height},
+                       scale};
 }

@@ -6,8 +6,9 @@
 
 // The soundfont the music is to be played with; empty (the default) looks for
 // Debian's General MIDI soundfont at its usual paths. A chosen soundfont that
-// cannot be loaded is named once on stderr, and the music stays off.
-void ChooseSoundfont(const std::string& path);
+// cannot be loaded is named once on stderr, after `namedBy` (the settings
+// file's "FILE:LINE" that named it; "" for the command line), and the music stays off.
+void ChooseSoundfont(const std::string& path, const std::string& namedBy = "");
 
 // FluidSynth with the chosen soundfont, rendering at `sampleRate`; null when
 // there is no soundfont. The soundfont loads on a thread of its own: the synthesiser

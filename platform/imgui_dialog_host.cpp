@@ -12,7 +12,10 @@
 #include <string>
 
 #include "dialog_layout/drop_list_layout.h"
+#include "dialog_layout/scroll_bar_layout.h"
 #include "platform/classic_look.h"
+#include "platform/desktop.h"
+#include "platform/keys.h"
 #include "platform/sdl_window.h"
 #include "platform/window.h"
 #include "resources/builtin_pictures.h"
@@ -73,41 +76,52 @@ ImFont* AddFont(const char* const (&paths)[2], float size) {
     return io.Fonts->AddFontDefault(&config);
 }
 
-bool IsTabStop(DialogControlKind kind) {
-    return kind == ControlButton || kind == ControlDefaultButton || kind == ControlEdit || kind == ControlTextView ||
-           kind == ControlDropDownList;
-}
-bool IsButton(DialogControlKind kind) { return kind == ControlButton || kind == ControlDefaultButton; }
-
 bool Inside(ImVec2 point, ImVec2 min, ImVec2 max) {
     return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
 }
 
-// The letter after "&" in a button's text, lower case; 0 for none.
-char Mnemonic(const char* text) {
-    for (const char* c = text; *c; ++c)
-        if (*c == '&' && c[1] && c[1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(c[1])));
-    return 0;
+// The game's key code for a key in a dialog: the letters, and the keys that
+// walk, choose and press; VkOther for the rest.
+int DialogKeyFromSdl(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return VkA + static_cast<int>(key - SDLK_a);
+    switch (key) {
+    case SDLK_TAB: return VkTab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VkReturn;
+    case SDLK_ESCAPE: return VkEscape;
+    case SDLK_SPACE: return VkSpace;
+    case SDLK_F4: return VkF4;
+    case SDLK_UP: return VkUp;
+    case SDLK_DOWN: return VkDown;
+    case SDLK_LEFT: return VkLeft;
+    case SDLK_RIGHT: return VkRight;
+    case SDLK_HOME: return VkHome;
+    case SDLK_END: return VkEnd;
+    case SDLK_PAGEUP: return VkPageUp;
+    case SDLK_PAGEDOWN: return VkPageDown;
+    default: return VkOther;
+    }
+}
+
+DialogKeyPress DialogKeyPressFromSdl(const SDL_KeyboardEvent& event) {
+    const SDL_Keymod mod = static_cast<SDL_Keymod>(event.keysym.mod);
+    return DialogKeyPress{DialogKeyFromSdl(event.keysym.sym), (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0,
+                          event.repeat != 0};
 }
 
 // A game controller in a dialog: A confirms, B and Back cancel, the d-pad
 // walks the controls sideways and moves in lists up and down.
-bool KeyForPadButton(int button, SDL_Keysym& key) {
+bool KeyForPadButton(int button, DialogKeyPress& key) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: key.sym = SDLK_RETURN; return true;
+    case SDL_CONTROLLER_BUTTON_A: key.key = VkReturn; return true;
     case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK: key.sym = SDLK_ESCAPE; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: key.sym = SDLK_UP; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key.sym = SDLK_DOWN; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key.sym = SDLK_TAB, key.mod = KMOD_LSHIFT; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key.sym = SDLK_TAB; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: key.key = VkEscape; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: key.key = VkUp; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key.key = VkDown; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key.key = VkTab, key.shift = true; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key.key = VkTab; return true;
     default: return false;
     }
-}
-
-bool PressesAButton(SDL_Keycode key) {
-    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE ||
-           (key >= SDLK_a && key <= SDLK_z);
 }
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
@@ -146,7 +160,7 @@ std::string WithoutCarriageReturns(const std::string& text) {
 }
 }   // namespace
 
-ImGuiDialogHost::ImGuiDialogHost(SdlWindow& window) : window_(window) {
+ImGuiDialogHost::ImGuiDialogHost(SdlWindow& window, const DialogKeys& keys) : window_(window), keys_(keys) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -231,6 +245,8 @@ SDL_Texture* ImGuiDialogHost::picture(int id) {
     if (const BuiltinPicture* bitmap = FindBuiltinPicture(id)) {
         SDL_Surface* surface = SDL_LoadBMP_RW(SDL_RWFromConstMem(bitmap->bytes, static_cast<int>(bitmap->size)), 1);
         if (surface) {
+            // The dialog's face in a picture lets what lies under it show.
+            SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 192, 192, 192));
             texture = SDL_CreateTextureFromSurface(window_.renderer(), surface);
             SDL_FreeSurface(surface);
         }
@@ -239,102 +255,17 @@ SDL_Texture* ImGuiDialogHost::picture(int id) {
     return texture;
 }
 
-void ImGuiDialogHost::moveFocus(OpenDialog& open, int step) {
-    const int count = static_cast<int>(open.dialog->controls.size());
-    for (int tries = 0, at = open.focus; tries < count; ++tries) {
-        at = (at + step + count) % count;
-        if (IsTabStop(open.dialog->controls[at].layout->kind)) {
-            open.focus = at;
-            open.focusMoved = true;
-            return;
-        }
-    }
-}
-
-int ImGuiDialogHost::defaultCommand(const OpenDialog& open) const {
-    if (open.focus >= 0 && IsButton(open.dialog->controls[open.focus].layout->kind))
-        return open.dialog->controls[open.focus].layout->id;
-    for (const DialogControl& control : open.dialog->controls)
-        if (control.layout->kind == ControlDefaultButton) return control.layout->id;
-    return CommandOk;
-}
-
-bool ImGuiDialogHost::handleKey(OpenDialog& top, const SDL_Keysym& key) {
-    DialogControl* focused = top.focus >= 0 ? &top.dialog->controls[top.focus] : nullptr;
-    const DialogControlKind kind = focused ? focused->layout->kind : ControlText;
-    switch (key.sym) {
-    case SDLK_TAB:
-        top.openList = -1;
-        moveFocus(top, (key.mod & KMOD_SHIFT) ? -1 : 1);
-        return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        if (top.openList >= 0)
-            top.openList = -1;
-        else
-            top.command = defaultCommand(top);
-        return true;
-    case SDLK_ESCAPE:
-        if (top.openList >= 0)
-            top.openList = -1;
-        else
-            top.command = CommandCancel;
-        return true;
-    case SDLK_SPACE:
-        if (!IsButton(kind)) return false;
-        top.command = focused->layout->id;
-        return true;
-    case SDLK_F4:
-        if (kind != ControlDropDownList) return true;
-        top.openList = top.openList >= 0 ? -1 : top.focus;
-        return true;
-    case SDLK_UP:
-    case SDLK_DOWN:
-    case SDLK_LEFT:
-    case SDLK_RIGHT:
-    case SDLK_HOME:
-    case SDLK_END:
-    case SDLK_PAGEUP:
-    case SDLK_PAGEDOWN: {
-        const bool forward =
-            key.sym == SDLK_DOWN || key.sym == SDLK_RIGHT || key.sym == SDLK_END || key.sym == SDLK_PAGEDOWN;
-        if (kind == ControlDropDownList) {
-            if ((key.mod & KMOD_ALT) && (key.sym == SDLK_DOWN || key.sym == SDLK_UP)) {
-                top.openList = top.openList >= 0 ? -1 : top.focus;
-                return true;
-            }
-            const int last = static_cast<int>(focused->items.size()) - 1;
-            int& selected = focused->selected;
-            if (key.sym == SDLK_HOME || key.sym == SDLK_END)
-                selected = forward ? last : 0;
-            else
-                selected = std::clamp(selected + (forward ? 1 : -1), 0, std::max(last, 0));
-            return true;
-        }
-        if (kind == ControlTextView) {
-            const bool page = key.sym == SDLK_PAGEUP || key.sym == SDLK_PAGEDOWN;
-            const bool end = key.sym == SDLK_HOME || key.sym == SDLK_END;
-            top.viewScroll += (forward ? 1.f : -1.f) * (end ? 1e6f : page ? 6.f : 1.f);
-            return true;
-        }
-        // Left, right, Home and End move the caret of an edit field.
-        return key.sym == SDLK_UP || key.sym == SDLK_DOWN || key.sym == SDLK_PAGEUP || key.sym == SDLK_PAGEDOWN;
-    }
-    default: break;
-    }
-    if (kind == ControlEdit || key.sym < SDLK_a || key.sym > SDLK_z) return false;
-    for (const DialogControl& control : top.dialog->controls)
-        if (IsButton(control.layout->kind) && Mnemonic(control.layout->text) == static_cast<char>(key.sym)) {
-            top.command = control.layout->id;
-            return true;
-        }
-    return false;
+bool ImGuiDialogHost::pressKey(OpenDialog& top, DialogKeyPress key) {
+    const int focus = top.keys.focus;
+    const bool taken = keys_.press(*top.dialog, top.keys, key);
+    if (top.keys.focus != focus || key.key == VkTab) top.focusMoved = true;
+    return taken;
 }
 
 void ImGuiDialogHost::takeEvents(OpenDialog& top) {
     downThisFrame_.clear();
     SDL_Event event;
-    while (top.command == 0) {
+    while (top.keys.command == 0) {
         if (!deferred_.empty()) {
             event = deferred_.front();
             deferred_.pop_front();
@@ -352,21 +283,18 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
         case SDL_CONTROLLERDEVICEREMOVED: forGame_.push_back(event); continue;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
-            if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
+            if (IsFullScreenKey(key)) {
                 if (!event.key.repeat) window_.toggleFullScreen();
                 continue;
             }
-            // A held key walks on through the controls, but presses no
-            // button again: a long Enter must not run on into the next dialog.
-            if (event.key.repeat && PressesAButton(key.sym)) continue;
-            if (handleKey(top, key)) continue;
+            if (pressKey(top, DialogKeyPressFromSdl(event.key))) continue;
             downThisFrame_.insert(key.scancode);
             ImGui_ImplSDL2_ProcessEvent(&event);
             continue;
         }
         case SDL_CONTROLLERBUTTONDOWN: {
-            SDL_Keysym key{};
-            if (KeyForPadButton(event.cbutton.button, key)) handleKey(top, key);
+            DialogKeyPress key{VkNone};
+            if (KeyForPadButton(event.cbutton.button, key)) pressKey(top, key);
             continue;
         }
         case SDL_KEYUP:
@@ -394,10 +322,10 @@ void ImGuiDialogHost::runModal(Dialog& dialog) {
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_TEXTINPUT);
     }
-    open_.push_back(OpenDialog{&dialog});
+    open_.push_back(OpenDialog{&dialog, {}});
     redrawNeeded_ = true;
     OpenDialog& open = open_.back();
-    moveFocus(open, 1);
+    keys_.open(dialog, open.keys);
     while (!dialog.ended) {
         if (quitting_) {
             endByQuit(dialog);
@@ -405,8 +333,8 @@ void ImGuiDialogHost::runModal(Dialog& dialog) {
         }
         takeEvents(open);
         drawFrame();
-        if (const int command = open.command) {
-            open.command = 0;
+        if (const int command = open.keys.command) {
+            open.keys.command = 0;
             open.pressed = -1;
             dialog.command(command);
         }
@@ -503,10 +431,10 @@ void ImGuiDialogHost::drawDialog(OpenDialog& open, int level, bool active) {
         ImVec2 boxMin, boxMax;
         ClassicPainter::closeBoxRect(captionMin, captionMax, m.scale, boxMin, boxMax);
         const bool over = Inside(io.MousePos, boxMin, boxMax);
-        if (over && io.MouseClicked[0] && open.openList < 0) open.pressed = CloseBox;
+        if (over && io.MouseClicked[0] && open.keys.openList < 0) open.pressed = CloseBox;
         closePressed = open.pressed == CloseBox && over && io.MouseDown[0];
         if (open.pressed == CloseBox && io.MouseReleased[0]) {
-            if (over) open.command = CommandCancel;
+            if (over) open.keys.command = CommandCancel;
             open.pressed = -1;
         }
     }
@@ -514,8 +442,8 @@ void ImGuiDialogHost::drawDialog(OpenDialog& open, int level, bool active) {
 
     // A click while a list is down goes to the list, or only closes it. The
     // list lies over everything, so it can be drawn first.
-    mouseTaken_ = active && open.openList >= 0 && io.MouseClicked[0];
-    if (active && open.openList >= 0) drawOpenList(open);
+    mouseTaken_ = active && open.keys.openList >= 0 && io.MouseClicked[0];
+    if (active && open.keys.openList >= 0) drawOpenList(open);
     for (size_t index = 0; index < open.dialog->controls.size(); ++index) {
         const DialogControlTemplate& control = *open.dialog->controls[index].layout;
         const ImVec2 min(open.clientX + px(control.x), open.clientY + py(control.y));
@@ -557,11 +485,12 @@ void ImGuiDialogHost::drawControl(OpenDialog& open, int index, ImVec2 min, ImVec
                                   const ClassicPainter& paint) {
     DialogControl& control = open.dialog->controls[index];
     const PlacedControl at{
-        open, index, control, min, max, active, active && open.focus == index, active && !mouseTaken_, paint};
+        open, index, control, min, max, active, active && open.keys.focus == index, active && !mouseTaken_, paint};
     switch (control.layout->kind) {
     case ControlButton:
     case ControlDefaultButton: drawButton(at); break;
     case ControlText: drawText(at); break;
+    case ControlCentredText: at.paint.mnemonicText(font_, at.min, at.max, at.control.text.c_str(), true, Text); break;
     case ControlGroupBox: drawGroupBox(at); break;
     case ControlPicture: drawPicture(at); break;
     case ControlQuestionIcon: at.paint.questionIcon(boldFont_, at.min); break;
@@ -578,16 +507,16 @@ void ImGuiDialogHost::drawButton(const PlacedControl& at) {
     const ImGuiIO& io = ImGui::GetIO();
     if (at.clicked(at.min, at.max)) {
         open.pressed = at.index;
-        open.focus = at.index;
+        open.keys.focus = at.index;
         open.focusMoved = true;
     }
     const bool over = Inside(io.MousePos, at.min, at.max);
     const bool held = open.pressed == at.index && over && io.MouseDown[0];
     if (open.pressed == at.index && io.MouseReleased[0] && at.active) {
-        if (over) open.command = at.layout().id;
+        if (over) open.keys.command = at.layout().id;
         open.pressed = -1;
     }
-    const bool isDefault = at.active && defaultCommand(open) == at.layout().id;
+    const bool isDefault = at.active && keys_.defaultCommand(*open.dialog, open.keys) == at.layout().id;
     ImVec2 a = at.min, b = at.max;
     paint.fill(a, b, Face);
     if (isDefault) {
@@ -622,10 +551,26 @@ void ImGuiDialogHost::drawGroupBox(const PlacedControl& at) {
 void ImGuiDialogHost::drawPicture(const PlacedControl& at) {
     SDL_Texture* texture = picture(at.layout().pictureId);
     if (!texture) return;
+    const ImVec2 max = pictureEnd(at.open, at.index, at.min);
+    // A picture covers what lies under it, except an earlier picture, which
+    // shows through its face: the About box's name lies over its emblem.
+    bool overPicture = false;
+    for (int earlier = 0; earlier < at.index; ++earlier) {
+        const DialogControlTemplate& other = *at.open.dialog->controls[earlier].layout;
+        if (other.kind != ControlPicture) continue;
+        const ImVec2 otherMin(at.open.clientX + px(other.x), at.open.clientY + py(other.y));
+        const ImVec2 otherMax = pictureEnd(at.open, earlier, otherMin);
+        overPicture |= otherMin.x < max.x && at.min.x < otherMax.x && otherMin.y < max.y && at.min.y < otherMax.y;
+    }
+    if (!overPicture) at.paint.fill(at.min, max, Face);
+    at.paint.list->AddImage(texture, at.min, max);
+}
+
+ImVec2 ImGuiDialogHost::pictureEnd(const OpenDialog& open, int index, ImVec2 min) {
     int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const float s = metrics_.scale;
-    at.paint.list->AddImage(texture, at.min, ImVec2(at.min.x + width * s, at.min.y + height * s));
+    if (SDL_Texture* texture = picture(open.dialog->controls[index].layout->pictureId))
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return ImVec2(min.x + width * metrics_.scale, min.y + height * metrics_.scale);
 }
 
 void ImGuiDialogHost::drawEdit(const PlacedControl& at) {
@@ -640,7 +585,7 @@ void ImGuiDialogHost::drawEdit(const PlacedControl& at) {
     if (at.focused && at.open.focusMoved) ImGui::SetKeyboardFocusHere();
     if (!at.focused && ImGui::GetActiveID() == id) ImGui::ClearActiveID();
     ImGui::InputText(label.c_str(), &at.control.text);
-    if (ImGui::IsItemActivated()) at.open.focus = at.index;
+    if (ImGui::IsItemActivated()) at.open.keys.focus = at.index;
     ImGui::PopStyleVar();
 }
 
@@ -648,22 +593,35 @@ void ImGuiDialogHost::drawTextView(const PlacedControl& at) {
     const ImVec2 min = at.min, max = at.max;
     const float s = metrics_.scale;
     at.drawSunkenField(s);
+    // The text scrolls in a child window; its scroll bar, beside it, is the lists' own.
+    const ImVec2 barMin(max.x - 2 * s - metrics_.scrollWidth, min.y + 2 * s), barMax(max.x - 2 * s, max.y - 2 * s);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2 * s, s));
     const std::string label = "##view" + std::to_string(at.layout().id);
-    ImGui::BeginChild(label.c_str(), ImVec2(max.x - min.x - 4 * s, max.y - min.y - 4 * s), false,
-                      ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
+    ImGui::BeginChild(label.c_str(), ImVec2(barMin.x - min.x - 2 * s, barMax.y - barMin.y), false,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
     ImGui::PushTextWrapPos(0);
     ImGui::TextUnformatted(WithoutCarriageReturns(at.control.text).c_str());
     ImGui::PopTextWrapPos();
     OpenDialog& open = at.open;
-    if (open.viewScroll != 0) {
-        ImGui::SetScrollY(std::clamp(ImGui::GetScrollY() + open.viewScroll * ImGui::GetTextLineHeight(), 0.f,
-                                     ImGui::GetScrollMaxY()));
-        open.viewScroll = 0;
+    const float line = ImGui::GetTextLineHeight();
+    if (open.keys.viewScroll != 0) {
+        ImGui::SetScrollY(std::clamp(ImGui::GetScrollY() + open.keys.viewScroll * line, 0.f, ImGui::GetScrollMaxY()));
+        open.keys.viewScroll = 0;
     }
-    if (at.mouseFree && ImGui::GetIO().MouseClicked[0] && ImGui::IsWindowHovered()) open.focus = at.index;
+    if (at.mouseFree && ImGui::GetIO().MouseClicked[0] && ImGui::IsWindowHovered()) open.keys.focus = at.index;
+    // The bar shows where the view goes: a scroll set this frame takes effect in the next.
+    const ImGuiWindow& view = *ImGui::GetCurrentWindow();
+    const float shown = ImGui::GetWindowHeight(), total = ImGui::GetScrollMaxY() + shown;
+    const float first = view.ScrollTarget.y != FLT_MAX ? view.ScrollTarget.y : ImGui::GetScrollY();
     ImGui::EndChild();
     ImGui::PopStyleVar();
+    const ScrollBarLayout bar = LayScrollBar(barMin.y, barMax.y, metrics_.scrollWidth, first, shown, total, s);
+    if (at.clicked(barMin, barMax)) {
+        const int step = ScrollBarStep(bar, ImGui::GetIO().MousePos.y);
+        open.keys.viewScroll += std::abs(step) == 2 ? float(step * TextViewPageLines) / 2 : float(step);
+        open.keys.focus = at.index;
+    }
+    at.paint.scrollBar(barMin, barMax, bar);
 }
 
 void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
@@ -674,21 +632,21 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
     const float s = metrics_.scale;
     const ImVec2 fieldMax(at.max.x, min.y + metrics_.fieldHeight);
     if (at.clicked(min, fieldMax)) {
-        open.focus = at.index;
+        open.keys.focus = at.index;
         open.focusMoved = true;
-        open.openList = open.openList == at.index ? -1 : at.index;
-        if (open.openList == at.index) open.listTop = std::max(0, control.selected);
+        open.keys.openList = open.keys.openList == at.index ? -1 : at.index;
+        if (open.keys.openList == at.index) open.keys.listTop = std::max(0, control.selected);
     }
     paint.fill(min, fieldMax, Field);
     paint.bevel(min, fieldMax, BevelSunken);
     const ImVec2 buttonMin(fieldMax.x - 2 * s - metrics_.scrollWidth, min.y + 2 * s);
     const ImVec2 buttonMax(fieldMax.x - 2 * s, fieldMax.y - 2 * s);
     paint.fill(buttonMin, buttonMax, Face);
-    paint.bevel(buttonMin, buttonMax, open.openList == at.index ? BevelPressed : BevelRaised);
+    paint.bevel(buttonMin, buttonMax, open.keys.openList == at.index ? BevelPressed : BevelRaised);
     paint.downArrow(ImVec2(std::floor((buttonMin.x + buttonMax.x) / 2), std::floor((buttonMin.y + buttonMax.y) / 2)),
                     Text);
     const ImVec2 textMin(min.x + 3 * s, min.y + 3 * s), textMax(buttonMin.x - s, fieldMax.y - 3 * s);
-    const bool highlighted = at.focused && open.openList != at.index;
+    const bool highlighted = at.focused && open.keys.openList != at.index;
     if (highlighted) paint.fill(textMin, textMax, Selection);
     if (control.selected >= 0 && control.selected < static_cast<int>(control.items.size()))
         paint.mnemonicText(font_, ImVec2(textMin.x + s, textMin.y), textMax, control.items[control.selected].c_str(),
@@ -697,19 +655,17 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
 }
 
 void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
-    DialogControl& control = open.dialog->controls[open.openList];
+    DialogControl& control = open.dialog->controls[open.keys.openList];
     const DialogControlTemplate& layout = *control.layout;
     const Metrics& m = metrics_;
     const float s = m.scale;
     const ImGuiIO& io = ImGui::GetIO();
     const int count = static_cast<int>(control.items.size());
-    const float unscaledHeight = std::round(static_cast<float>(layout.height) * m.baseY / s / 8);
-    const DropListLayout list =
-        LayDropList(open.clientX + px(layout.x), open.clientY + py(layout.y), px(layout.width), unscaledHeight, count,
-                    {m.fieldHeight / s, m.itemHeight / s, 1, m.scrollWidth / s}, s);
+    const DropListLayout list = LayDropList(open.clientX + px(layout.x), open.clientY + py(layout.y), px(layout.width),
+                                            DropListPixelHeight(layout.height), count, DialogDropListMetrics, s);
     const int rows = list.rows;
     const bool scrolls = list.scrolls;
-    open.listTop = std::clamp(open.listTop, 0, std::max(0, count - rows));
+    open.keys.listTop = std::clamp(open.keys.listTop, 0, std::max(0, count - rows));
 
     const ImVec2 min(list.left, list.top), max(list.right, list.bottom);
     const ImVec2 itemsMax(list.itemsRight, max.y - s);
@@ -717,21 +673,22 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
     const bool click = io.MouseClicked[0];
 
     if (over && io.MouseWheel != 0)
-        open.listTop = std::clamp(open.listTop - static_cast<int>(io.MouseWheel), 0, std::max(0, count - rows));
+        open.keys.listTop =
+            std::clamp(open.keys.listTop - static_cast<int>(io.MouseWheel), 0, std::max(0, count - rows));
     if (click && !over) {
-        open.openList = -1;
+        open.keys.openList = -1;
         return;
     }
     const ClassicPainter paint{ImGui::GetForegroundDrawList(), s};
     paint.fill(min, max, DarkShadow);
     paint.fill(ImVec2(min.x + s, min.y + s), ImVec2(max.x - s, max.y - s), Field);
-    for (int row = 0; row < rows && open.listTop + row < count; ++row) {
-        const int item = open.listTop + row;
+    for (int row = 0; row < rows && open.keys.listTop + row < count; ++row) {
+        const int item = open.keys.listTop + row;
         const ImVec2 a(min.x + s, min.y + s + row * m.itemHeight), b(itemsMax.x, a.y + m.itemHeight);
         const bool chosen = item == control.selected;
         if (Inside(io.MousePos, a, b) && click) {
             control.selected = item;
-            open.openList = -1;
+            open.keys.openList = -1;
         }
         if (chosen) paint.fill(a, b, Selection);
         paint.mnemonicText(font_, ImVec2(a.x + 2 * s, a.y), b, control.items[item].c_str(), false,
@@ -739,20 +696,13 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
     }
     if (!scrolls) return;
     const ImVec2 barMin(itemsMax.x, min.y + s), barMax(max.x - s, max.y - s);
-    const float arrow = std::min(m.scrollWidth, (barMax.y - barMin.y) / 3);
-    const ImVec2 upMax(barMax.x, barMin.y + arrow), downMin(barMin.x, barMax.y - arrow);
-    paint.fill(barMin, barMax, ScrollTrack);
-    if (click && Inside(io.MousePos, barMin, upMax)) open.listTop = std::max(0, open.listTop - 1);
-    if (click && Inside(io.MousePos, downMin, barMax)) open.listTop = std::min(count - rows, open.listTop + 1);
-    paint.fill(barMin, upMax, Face);
-    paint.bevel(barMin, upMax, BevelRaised);
-    paint.upArrow(ImVec2(std::floor((barMin.x + barMax.x) / 2), std::floor(barMin.y + arrow / 2)), Text);
-    paint.fill(downMin, barMax, Face);
-    paint.bevel(downMin, barMax, BevelRaised);
-    paint.downArrow(ImVec2(std::floor((barMin.x + barMax.x) / 2), std::floor(barMax.y - arrow / 2)), Text);
-    const float track = downMin.y - upMax.y;
-    const float thumb = std::max(8 * s, track * rows / count);
-    const float thumbTop = upMax.y + (track - thumb) * open.listTop / std::max(1, count - rows);
-    paint.fill(ImVec2(barMin.x, thumbTop), ImVec2(barMax.x, thumbTop + thumb), Face);
-    paint.bevel(ImVec2(barMin.x, thumbTop), ImVec2(barMax.x, thumbTop + thumb), BevelRaised);
+    auto layBar = [&] {
+        return LayScrollBar(barMin.y, barMax.y, m.scrollWidth, float(open.keys.listTop), float(rows), float(count), s);
+    };
+    if (click && Inside(io.MousePos, barMin, barMax)) {
+        const int step = ScrollBarStep(layBar(), io.MousePos.y);
+        open.keys.listTop =
+            std::clamp(open.keys.listTop + (std::abs(step) == 2 ? step / 2 * rows : step), 0, count - rows);
+    }
+    paint.scrollBar(barMin, barMax, layBar());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dialog_host.h"
+#include "platform/dialog_keys.h"
 
 class SdlWindow;
 struct ImFont;
@@ -15,12 +16,11 @@ struct ClassicPainter;
 
 // The dialogs on the real window: drawn with Dear ImGui over the black screen,
 // laid out from their templates with a sans-serif dialog font of 8 points,
-// scaled by the same whole factor as the game page. Keyboard first: Tab walks
-// the controls in template order, Enter presses the focused or default
-// button, Esc sends command 2, arrows move in lists; the mouse works too.
+// scaled by the same whole factor as the game page. Keyboard first, the keys
+// decided by `keys` on the game's key codes; the mouse works too.
 class ImGuiDialogHost : public DialogHost {
 public:
-    explicit ImGuiDialogHost(SdlWindow& window);
+    ImGuiDialogHost(SdlWindow& window, const DialogKeys& keys);
     ~ImGuiDialogHost() override;
     ImGuiDialogHost(const ImGuiDialogHost&) = delete;
     ImGuiDialogHost& operator=(const ImGuiDialogHost&) = delete;
@@ -30,13 +30,9 @@ public:
 private:
     struct OpenDialog {
         Dialog* dialog;
-        int focus = -1;                   // control with the keyboard focus
+        DialogKeyboard keys;
         bool focusMoved = true;           // the edit field is to take the keyboard this frame
         int pressed = -1;                 // control under the held mouse button; CloseBox for the close box
-        int openList = -1;                // drop-down list showing its items
-        int listTop = 0;                  // first item shown in the open list
-        float viewScroll = 0;             // lines to scroll the text view by, from the keyboard
-        int command = 0;                  // to send after this frame
         float clientX = 0, clientY = 0;   // top left of the client area this frame
     };
     struct Metrics {
@@ -47,9 +43,8 @@ private:
     void sampleGlyphsAsGpuDoes(int atlasWidth);
     int currentScale() const;
     void takeEvents(OpenDialog& top);
-    bool handleKey(OpenDialog& top, const SDL_Keysym& key);
-    void moveFocus(OpenDialog& top, int step);
-    int defaultCommand(const OpenDialog& open) const;
+    // False when the key is the focused edit field's.
+    bool pressKey(OpenDialog& top, DialogKeyPress key);
     void drawFrame();
     void drawDialog(OpenDialog& open, int level, bool active);
     struct PlacedControl;
@@ -58,6 +53,8 @@ private:
     void drawText(const PlacedControl& at);
     void drawGroupBox(const PlacedControl& at);
     void drawPicture(const PlacedControl& at);
+    // Where the picture of control `index`, its top left at `min`, ends.
+    ImVec2 pictureEnd(const OpenDialog& open, int index, ImVec2 min);
     void drawEdit(const PlacedControl& at);
     void drawTextView(const PlacedControl& at);
     void drawDropDownList(const PlacedControl& at);
@@ -68,6 +65,7 @@ private:
     void endByQuit(Dialog& dialog);
 
     SdlWindow& window_;
+    const DialogKeys& keys_;
     std::deque<OpenDialog> open_;
     std::deque<SDL_Event> deferred_;   // events held over to the next frame
     std::set<SDL_Scancode> downThisFrame_;

@@ -3,8 +3,15 @@
 // The game's key codes (the numbering of the keyboard of the game's original system).
 enum VirtualKey : int {
     VkNone = 0,
+    VkTab = 0x09,
+    VkReturn = 0x0D,
     VkPause = 0x13,
     VkEscape = 0x1B,
+    VkSpace = 0x20,
+    VkPageUp = 0x21,
+    VkPageDown = 0x22,
+    VkEnd = 0x23,
+    VkHome = 0x24,
     VkLeft = 0x25,
     VkUp = 0x26,
     VkRight = 0x27,
@@ -14,10 +21,12 @@ enum VirtualKey : int {
     Vk3 = 0x33,
     Vk4 = 0x34,
     Vk5 = 0x35,
+    VkA = 0x41,   // the letters run from A to Z
     VkM = 0x4D,
     VkP = 0x50,
     VkS = 0x53,
     VkY = 0x59,
+    VkZ = 0x5A,
     VkNumpad2 = 0x62,
     VkNumpad4 = 0x64,
     VkNumpad6 = 0x66,

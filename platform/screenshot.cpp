@@ -1,15 +1,19 @@
 #include "platform/screenshot.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "pages/page.h"
 #include "pages/png_file.h"
+#include "platform/atomic_file.h"
+#include "platform/printable_text.h"
+#include "platform/program_name.h"
 #include "platform/user_folders.h"
+#include "platform/zlib_stream.h"
 
 namespace {
 
@@ -27,6 +31,17 @@ std::string ScreenshotName(int attempt) {
     return std::string(name) + ".png";
 }
 
+// The pictures folder, else the play directory as a full path, so the
+// player can find the picture from anywhere.
+std::string ScreenshotFolder() {
+    std::string folder = UserPicturesFolder();
+    if (folder.empty()) {
+        std::error_code error;
+        folder = std::filesystem::current_path(error).string();
+    }
+    return folder;
+}
+
 }   // namespace
 
 void SaveScreenshot(const uint8_t* page, const Rgb* palette) {
@@ -36,22 +51,20 @@ void SaveScreenshot(const uint8_t* page, const Rgb* palette) {
         const Rgb& c = palette[page[i]];
         rgba.insert(rgba.end(), {c.red, c.green, c.blue, 255});
     }
-    const std::vector<uint8_t> png = PngFromRgba(PageWidth, PageHeight, rgba);
-    const std::string folder = UserPicturesFolder();
+    const std::vector<uint8_t> png = PngFromRgba(PageWidth, PageHeight, rgba, DeflatedZlib);
+    const std::string folder = ScreenshotFolder();
     // Two shots in one second get names of their own; an existing file is never replaced.
     std::string path;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+    std::string error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
         path = (folder.empty() ? "" : folder + "/") + ScreenshotName(attempt);
-        file = std::fopen(path.c_str(), "wbx");
-        if (!file && errno != EEXIST) break;
+        bool nameTaken = false;
+        if (CreateFileContents(path, png.data(), png.size(), error, nameTaken)) {
+            std::fprintf(stderr, "%s: screenshot saved as %s\n", programName, QuotedForMessage(path).c_str());
+            return;
+        }
+        if (!nameTaken) break;
     }
-    bool saved = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    const int failure = errno;
-    if (file && std::fclose(file) != 0) saved = false;
-    if (file && !saved) std::remove(path.c_str());
-    if (saved)
-        std::fprintf(stderr, "zorvex: screenshot saved as %s\n", path.c_str());
-    else
-        std::fprintf(stderr, "zorvex: cannot save a screenshot as %s: %s\n", path.c_str(), std::strerror(failure));
+    std::fprintf(stderr, "%s: cannot save a screenshot as %s: %s\n", programName, QuotedForMessage(path).c_str(),
+                 error.c_str());
 }

@@ -1,6 +1,10 @@
 #include "platform/sdl_audio_output.h"
 
+#include "platform/held_back_errors.h"
+
 SdlAudioOutput::SdlAudioOutput() {
+    // Without a sound card the game says so in a line of its own (error_).
+    const HeldBackErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return;

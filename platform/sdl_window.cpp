@@ -1,14 +1,30 @@
 #include "platform/sdl_window.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "pages/page_conversion.h"
 #include "platform/desktop.h"
+#include "platform/held_back_errors.h"
 #include "platform/keys.h"
+#include "platform/printable_text.h"
 #include "platform/screenshot.h"
 #include "resources/builtin_pictures.h"
 
 namespace {
+// Without a desktop the game says so in a line of its own (error_), not in the drivers'.
+bool StartVideo() {
+    const HeldBackErrors quiet;
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
+// False while the desktop has drawn no frame around the window (or draws none).
+bool MeasureFrame(SDL_Window* window, WindowFrame& frame) {
+    return SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+           frame.top + frame.left + frame.bottom + frame.right > 0;
+}
+
 void SetWindowIcon(SDL_Window* window) {
     const BuiltinPicture* icon = FindBuiltinPicture(102);
     if (!icon) return;
@@ -55,8 +71,11 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
 }
 
 SdlWindow::SdlWindow(WindowPlacement placement)
-    : presenter_(placement.scale), fullScreen_(placement.fullScreen), windowScale_(placement.scale) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    : presenter_(placement.scale),
+      fullScreen_(placement.fullScreen),
+      windowScale_(placement.scale),
+      scaleNamedBy_(std::move(placement.scaleNamedBy)) {
+    if (!StartVideo()) {
         error_ = SDL_GetError();
         return;
     }
@@ -72,7 +91,8 @@ SdlWindow::SdlWindow(WindowPlacement placement)
     // means software GL drawing the whole window every frame. The variable
     // of the same name, set by the player, still wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const SDL_Rect bounds = WindowBounds(0, windowScale_);
+    // Placed again once the window has a frame to measure.
+    const SDL_Rect bounds = PlaceWindow(UsableBounds(0), windowScale_, WindowFrame{}).bounds;
     window_ = SDL_CreateWindow("Zorvex", bounds.x, bounds.y, bounds.w, bounds.h,
                                SDL_WINDOW_RESIZABLE | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
@@ -80,6 +100,14 @@ SdlWindow::SdlWindow(WindowPlacement placement)
         return;
     }
     SDL_SetWindowMinimumSize(window_, PageWidth, PageHeight);
+    if (fullScreen_) {
+        SDL_Rect screen{0, 0, PageWidth, PageHeight};
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen);
+        const int fitting = WindowScale(0, screen.w, screen.h);
+        if (windowScale_ > fitting) sayScaleReduced(fitting, "the screen");
+    } else {
+        placeWindow();
+    }
     SetWindowIcon(window_);
     if (!makeRenderer()) {
         error_ = SDL_GetError();
@@ -119,10 +147,28 @@ void SdlWindow::toggleFullScreen() {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(window_, 0);
-        const SDL_Rect bounds = WindowBounds(SDL_GetWindowDisplayIndex(window_), windowScale_);
-        SDL_SetWindowSize(window_, bounds.w, bounds.h);
-        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        placeWindow();
     }
+}
+
+// Sizes and centres the window on its display's usable area, its frame included.
+void SdlWindow::placeWindow() {
+    WindowFrame frame;
+    const bool framed = MeasureFrame(window_, frame);
+    framePending_ = !framed;
+    const WindowPlace place = PlaceWindow(UsableBounds(SDL_GetWindowDisplayIndex(window_)), windowScale_, frame);
+    if (place.scale < windowScale_ && framed) sayScaleReduced(place.scale, "the desktop with the window's frame");
+    SDL_SetWindowSize(window_, place.bounds.w, place.bounds.h);
+    SDL_SetWindowPosition(window_, place.bounds.x, place.bounds.y);
+}
+
+void SdlWindow::sayScaleReduced(int scale, const char* onWhat) {
+    if (std::exchange(scaleReductionSaid_, true)) return;
+    const std::string asked = scaleNamedBy_.empty()
+                                  ? "--scale " + std::to_string(windowScale_)
+                                  : QuotedForMessage(scaleNamedBy_) + ": scale " + std::to_string(windowScale_);
+    std::fprintf(stderr, "zorvex: %s does not fit on %s; the page is shown at scale %d\n", asked.c_str(), onWhat,
+                 scale);
 }
 
 void SdlWindow::translate(const SDL_Event& sdlEvent) {
@@ -133,7 +179,7 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
     case SDL_KEYUP: {
         const SDL_Keysym& sym = sdlEvent.key.keysym;
         const bool down = sdlEvent.type == SDL_KEYDOWN;
-        if ((sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER) && (sym.mod & KMOD_ALT)) {
+        if (IsFullScreenKey(sym)) {
             if (down && !sdlEvent.key.repeat) toggleFullScreen();
             break;
         }
@@ -149,6 +195,7 @@ void SdlWindow::translate(const SDL_Event& sdlEvent) {
     }
     case SDL_WINDOWEVENT:
         watchWindow(sdlEvent.window.event);
+        if (WindowFrame frame; framePending_ && !fullScreen_ && MeasureFrame(window_, frame)) placeWindow();
         switch (sdlEvent.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: setActive(true); break;

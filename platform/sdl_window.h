@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/sdl_gamepad.h"
@@ -23,11 +24,14 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode);
 struct WindowPlacement {
     bool fullScreen = true;
     int scale = 0;
+    std::string scaleNamedBy;   // the settings file's "FILE:LINE" that asked for the scale; "" for --scale
 };
 
 // The real window: desktop full-screen (Alt+Enter toggles a resizable window),
 // the 640 x 480 page scaled by the largest whole factor that fits or filling
-// the screen, centred on black, and a steady 60 Hz clock of its own whatever the monitor's rate.
+// the screen, centred on black; a window with its frame never larger than
+// the desktop's usable area (a scale asked that does not fit is reduced, with
+// one line on stderr), and a steady 60 Hz clock of its own whatever the monitor's rate.
 // Pages go to the window's own surface, only what changed on them, with no
 // GPU in between unless the player asks SDL for one
 // (SDL_FRAMEBUFFER_ACCELERATION=1).
@@ -69,6 +73,8 @@ private:
     bool makeRenderer();
     void watchWindow(Uint8 windowEvent);
     bool showPage(const uint8_t* page, const Rgb* palette);
+    void placeWindow();
+    void sayScaleReduced(int scale, const char* onWhat);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -83,6 +89,11 @@ private:
     bool active_ = true;
     bool fullScreen_ = true;
     int windowScale_ = 0;   // the scale asked for the window; 0 fits the desktop, FillScale fills it
+    std::string scaleNamedBy_;
+    bool scaleReductionSaid_ = false;
+    // The desktop had drawn no frame yet when the window was placed; placed
+    // again once it has.
+    bool framePending_ = false;
     bool surfacesLost_ = false;
     bool screenshotAsked_ = false;   // PrintScreen: the next page shown is saved
     TickClock clock_;

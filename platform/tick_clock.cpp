@@ -22,5 +22,7 @@ void TickClock::waitForTick() {
         restart();
         return;
     }
-    if (now < deadline) SleepUntil(deadline);
+    // Also when the tick is due already: in the browser the sleep is what hands
+    // each frame back to the page, and elsewhere a past deadline returns at once.
+    SleepUntil(deadline);
 }

@@ -35,9 +35,15 @@ std::string UserConfigFolder() {
 std::string UserPicturesFolder() {
     std::string folder = AbsoluteFromEnvironment("XDG_PICTURES_DIR");
     std::error_code error;
+    // A folder named there that is not (or no longer) there holds no picture.
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) folder.clear();
     if (folder.empty() && !HomeFolder().empty()) {
         const std::filesystem::path pictures = std::filesystem::path(HomeFolder()) / "Pictures";
         if (std::filesystem::is_directory(pictures, error)) folder = pictures.string();
     }
     return folder;
 }
+
+std::string LauncherPlayDirectory() { return AbsoluteFromEnvironment("ZORVEX_LAUNCHER_DIRECTORY"); }
+
+std::string LauncherDataFolder() { return AbsoluteFromEnvironment("ZORVEX_LAUNCHER_DATA"); }

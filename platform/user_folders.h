@@ -6,6 +6,11 @@
 // Where programs keep the user's settings: $XDG_CONFIG_HOME, else ~/.config
 // (%APPDATA% on Windows); "" when the environment names none.
 std::string UserConfigFolder();
-// Where the user's pictures go: $XDG_PICTURES_DIR, else ~/Pictures when it exists
+// Where the user's pictures go: $XDG_PICTURES_DIR when that folder exists, else ~/Pictures when it does
 // (the Pictures folder of the profile on Windows); "" when there is none.
 std::string UserPicturesFolder();
+// The play directory and the data folder the installed launcher hands the
+// game (ZORVEX_LAUNCHER_DIRECTORY, ZORVEX_LAUNCHER_DATA), for it to play with
+// where neither the command line nor the settings file names one; "" when unset.
+std::string LauncherPlayDirectory();
+std::string LauncherDataFolder();

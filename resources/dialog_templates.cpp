@@ -13,12 +13,12 @@ constexpr DialogControlTemplate HelpControls[] = {
 constexpr DialogControlTemplate AboutControls[] = {
     {ControlGroupBox, 0, "", 4, 0, 179, 78, 0},
     {ControlButton, CommandOk, "OK", 69, 82, 50, 12, 0},
-    {ControlText, 0, "Game by the Zorvex team", 73, 38, 90, 8, 0},
-    {ControlText, 0, "July - October, 1999 year.", 74, 58, 87, 8, 0},
+    {ControlCentredText, 0, "Game by the Zorvex team", 73, 38, 90, 8, 0},
+    {ControlCentredText, 0, "July - October, 1999 year.", 74, 58, 87, 8, 0},
     {ControlPicture, 0, "", 8, 37, 0, 0, 115},
-    {ControlText, 0, "Home page: www.zorvex.example", 53, 68, 130, 8, 0},
+    {ControlCentredText, 0, "Home page: www.zorvex.example", 53, 68, 130, 8, 0},
     {ControlPicture, 0, "", 30, 7, 0, 0, 116},
-    {ControlText, 0, "Music by the Zorvex team", 69, 48, 98, 8, 0},
+    {ControlCentredText, 0, "Music by the Zorvex team", 69, 48, 98, 8, 0},
 };
 
 constexpr const char* PlaceNumbers[HighScoreRows] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -43,6 +43,13 @@ constexpr DialogControlTemplate NameEntryControls[] = {
     {ControlEdit, NameControl, "", 46, 50, 93, 14, 0},
     {ControlButton, CommandOk, "OK", 68, 70, 50, 14, 0},
     {ControlPicture, 0, "", 40, 6, 0, 0, 123},
+};
+
+constexpr DialogControlTemplate ScoreOvertakenControls[] = {
+    {ControlPicture, 0, "", 32, 3, 0, 0, 120},
+    {ControlText, 0, "Other games saved better scores meanwhile:", 12, 26, 166, 8, 0},
+    {ControlText, 0, "yours no longer enters the Top Ten.", 12, 38, 166, 8, 0},
+    {ControlButton, CommandOk, "OK", 67, 54, 50, 14, 0},
 };
 
 constexpr DialogControlTemplate TrainingOptionsControls[] = {
@@ -71,6 +78,7 @@ constexpr DialogTemplate Templates[] = {
     {AboutDialog, "About", 187, 96, false, -20, 80, true, AboutControls},
     {TopTenDialog, "Top Ten", 185, 170, true, 0, 0, true, TopTenControls},
     {NameEntryDialog, "Top Ten", 185, 93, true, 0, 0, true, NameEntryControls},
+    {ScoreOvertakenDialog, "Top Ten", 190, 72, true, 0, 0, true, ScoreOvertakenControls},
     {TrainingOptionsDialog, "Training Options", 208, 124, true, 0, 0, true, TrainingOptionsControls},
     {QuitQuestionDialog, "Quit", 134, 54, true, 0, 0, false, QuitQuestionControls},
 };

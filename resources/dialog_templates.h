@@ -8,7 +8,8 @@
 enum DialogControlKind {
     ControlButton,
     ControlDefaultButton,
-    ControlText,   // static text, left aligned
+    ControlText,          // static text, left aligned
+    ControlCentredText,   // static text, centred across its rectangle
     ControlGroupBox,
     ControlPicture,    // a built-in bitmap at its own pixel size
     ControlEdit,       // one line, scrolls sideways
@@ -42,6 +43,7 @@ enum DialogId {
     TopTenDialog = 109,
     TrainingOptionsDialog = 113,
     AboutDialog = 114,
+    ScoreOvertakenDialog = 118,   // in the name entry's place when other games' scores came first
 };
 
 // Commands: the buttons' ids; Esc and the close box send CommandCancel.

@@ -34,7 +34,20 @@ std::unique_ptr<DibImage> ReadPicture(const std::string& fileName, int width, in
     return image;
 }
 
+// The level pictures are read again whenever a level starts; a damaged one
+// is better reported at start than in the middle of a game.
+bool LevelPicturesServe() {
+    for (int n = 0; n < LevelPictureCount; ++n)
+        if (!ReadPicture(LevelPictureName(n), LevelPictureWidth, LevelPictureHeight)) return false;
+    return true;
+}
+
 }   // namespace
+
+bool PictureFilesServe() {
+    return ReadPicture("zorvex.p02", MenuPictureWidth, MenuPictureHeight) &&
+           ReadPicture("zorvex.p20", SheetPictureWidth, SheetPictureHeight) && LevelPicturesServe();
+}
 
 bool StartDisplay() {
     displayDevice = std::make_unique<GameDisplay>();
@@ -42,11 +55,7 @@ bool StartDisplay() {
     menuImage = ReadPicture("zorvex.p02", MenuPictureWidth, MenuPictureHeight);
     if (!menuImage) return false;
     sheetImage = ReadPicture("zorvex.p20", SheetPictureWidth, SheetPictureHeight);
-    if (!sheetImage) return false;
-    // The level pictures are read again whenever a level starts; a damaged one
-    // is better reported now than in the middle of a game.
-    for (int n = 0; n < LevelPictureCount; ++n)
-        if (!ReadPicture(LevelPictureName(n), LevelPictureWidth, LevelPictureHeight)) return false;
+    if (!sheetImage || !LevelPicturesServe()) return false;
     displayDevice->captureSystemPalette(SystemPaletteSlot);
     displayDevice->setPaletteFromImage(*sheetImage);
     displayDevice->storePalette(*sheetImage, GamePaletteSlot);

@@ -13,6 +13,9 @@ constexpr int SheetPictureWidth = 348, SheetPictureHeight = 310;   // zorvex.p20
 constexpr int LevelPictureWidth = 576, LevelPictureHeight = 396;   // zorvex.p14 .. zorvex.p19
 constexpr int LevelPictureCount = 6;
 
+// Reads every picture file StartDisplay needs, with no display; false, after
+// one line on stderr naming the file at fault, when one cannot serve.
+bool PictureFilesServe();
 // Creates the display device and loads the menu and sprite pictures; false ends
 // the program, after one line on stderr when a picture file is at fault.
 bool StartDisplay();

@@ -65,3 +65,54 @@ TEST(SettingsFile, TheCommandLineOverridesItAndSavesWhatItGave) {
 }
 
 }   // namespace
+
+namespace {
+
+TEST(SettingsFile, QuotesEveryByteOfABadLineAndKeepsAFirstLineAfterAByteOrderMark) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string complaint;   // "" for none
+    };
+    const Case cases[] = {
+        {"a byte-order mark before a good line", "\xEF\xBB\xBFscale = 2\n", ""},
+        {"a byte-order mark before a bad line", "\xEF\xBB\xBFvolume = 3\n",
+         "zorvex.conf:1: 'volume' is not a setting (ignored)"},
+        {"a key that retitles the terminal", "\x1b]0;owned\x07 = 1\n",
+         "zorvex.conf:1: '\\x1b]0;owned\\x07' is not a setting (ignored)"},
+        {"a NUL in the key", "sca\0le = 2\n"s, "zorvex.conf:1: 'sca\\x00le' is not a setting (ignored)"},
+        {"a NUL and an escape in the value", "scale = 2\0\x1b[2J\n"s,
+         "zorvex.conf:1: 'scale' cannot be '2\\x00\\x1b[2J' (ignored)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommandLineOptions options;
+        std::vector<std::string> complaints;
+        ApplySettings(c.text, "zorvex.conf", options, complaints);
+        if (c.complaint.empty()) {
+            EXPECT_TRUE(complaints.empty()) << testing::PrintToString(complaints);
+            EXPECT_EQ(options.scale, 2);
+        } else {
+            EXPECT_EQ(complaints, std::vector<std::string>{c.complaint});
+        }
+    }
+}
+
+TEST(SettingsFile, NamesTheLineBehindEachSettingUntilTheCommandLineGivesItAgain) {
+    CommandLineOptions options;
+    std::vector<std::string> complaints;
+    ApplySettings("# paths\ndirectory = /srv/games\n\ndata = /opt/zorvex\nscale = 0\n", "/home/a/zorvex.conf", options,
+                  complaints);
+    EXPECT_EQ(SettingLine(options, "directory"), "/home/a/zorvex.conf:2");
+    EXPECT_EQ(SettingLine(options, "data"), "/home/a/zorvex.conf:4");
+    EXPECT_EQ(SettingLine(options, "scale"), "") << "a line not taken names nothing";
+    EXPECT_EQ(SettingLine(options, "soundfont"), "");
+    const char* argv[] = {"zorvex", "--data", "/tmp/data"};
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(3, argv, options, error)) << error;
+    EXPECT_EQ(SettingLine(options, "data"), "") << "the command line's --data is the player's own";
+    EXPECT_EQ(SettingLine(options, "directory"), "/home/a/zorvex.conf:2");
+}
+
+}   // namespace

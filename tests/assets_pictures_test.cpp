@@ -101,21 +101,30 @@ TEST(AssetPictures, EveryPictureHasTheGameLayoutAndSize) {
 
 TEST(AssetPictures, LevelPicturesShowTheGamePaletteWithManyColours) {
     Bitmap sheet = Load(20);
-    std::set<int> seenFirstPixels;
+    int shared = 0;   // pairs of pictures that draw on an entry in common
     for (int n = 14; n <= 19; ++n) {
         SCOPED_TRACE(testing::Message() << "zorvex.p" << n);
         Bitmap level = Load(n);
         ASSERT_EQ(level.error, "");
         EXPECT_EQ(0, std::memcmp(level.colours, sheet.colours, sizeof sheet.colours))
             << "colour table is not the game palette";
+        // The pictures share their ramps, so that each draws on 40 to 60 entries
+        // and its skies and seas need little dither.
         std::set<uint8_t> used(level.pixels.begin(), level.pixels.end());
-        EXPECT_GE(used.size(), 16u);
+        EXPECT_GE(used.size(), 40u);
+        EXPECT_LE(used.size(), 60u);
+        for (int other = 14; other <= 19; ++other) {
+            if (other == n) continue;
+            Bitmap next = Load(other);
+            shared += std::any_of(next.pixels.begin(), next.pixels.end(), [&](uint8_t p) { return used.count(p); });
+        }
         // Detail at the scale of cells: neighbouring cells differ.
         int differing = 0;
         for (int cell = 0; cell + 1 < 48; ++cell)
             differing += level.at(12 * cell + 6, 200) != level.at(12 * cell + 18, 200);
         EXPECT_GE(differing, 10);
     }
+    EXPECT_GE(shared, 12) << "most pictures must share some ramps";
 }
 
 TEST(AssetPictures, MenuPiecesLieInsideAndHoldTheirDrawings) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -96,6 +97,41 @@ TEST(AssetVisibility, BallAndArrowsStandOutOnAlmostEveryCellOfEveryLevelPicture)
     }
 }
 
+// The silhouette's edge: drawn pixels beside a transparent one or the sprite's border.
+bool OnOutline(const Ground& sheet, int column, int x, int y) {
+    auto transparent = [&](int nx, int ny) {
+        return nx < 0 || ny < 0 || nx >= Cell || ny >= Cell || !sheet.bitmap.at(Cell * column + nx, ny);
+    };
+    return sheet.bitmap.at(Cell * column + x, y) &&
+           (transparent(x - 1, y) || transparent(x + 1, y) || transparent(x, y - 1) || transparent(x, y + 1));
+}
+
+TEST(AssetVisibility, TheBallStandsOutInsideItsDarkRimOnEveryCell) {
+    // The dark rim alone sets the ball apart from light ground; on the reds and
+    // magentas of its own hue (the stained glass's red panes, the plasma) what
+    // lies inside the rim must stand out too.
+    constexpr double InsideLostBelow = 0.45;
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    for (int number = 14; number <= 19; ++number) {
+        Ground level = Load(number);
+        ASSERT_EQ(level.bitmap.error, "") << "zorvex.p" << number;
+        for (int top = 0; top + Cell <= level.bitmap.height; top += Cell)
+            for (int left = 0; left + Cell <= level.bitmap.width; left += Cell) {
+                int inside = 0, clear = 0;
+                for (int y = 0; y < Cell; ++y)
+                    for (int x = 0; x < Cell; ++x) {
+                        if (!sheet.bitmap.at(x, y) || OnOutline(sheet, 0, x, y)) continue;
+                        ++inside;
+                        clear += DeltaE(sheet.lab[sheet.bitmap.at(x, y)],
+                                        level.lab[level.bitmap.at(left + x, top + y)]) >= ClearDifference;
+                    }
+                ASSERT_GE(double(clear) / inside, InsideLostBelow)
+                    << "the ball is lost on the cell at (" << left << ", " << top << ") of zorvex.p" << number;
+            }
+    }
+}
+
 TEST(AssetVisibility, ArrowsAndBugsStandOutOnEveryTile) {
     Ground sheet = Load(20);
     ASSERT_EQ(sheet.bitmap.error, "");
@@ -109,15 +145,6 @@ TEST(AssetVisibility, ArrowsAndBugsStandOutOnEveryTile) {
                     << ": only " << share << " of its pixels stand out";
             }
         }
-}
-
-// The silhouette's edge: drawn pixels beside a transparent one or the sprite's border.
-bool OnOutline(const Ground& sheet, int column, int x, int y) {
-    auto transparent = [&](int nx, int ny) {
-        return nx < 0 || ny < 0 || nx >= Cell || ny >= Cell || !sheet.bitmap.at(Cell * column + nx, ny);
-    };
-    return sheet.bitmap.at(Cell * column + x, y) &&
-           (transparent(x - 1, y) || transparent(x + 1, y) || transparent(x, y - 1) || transparent(x, y + 1));
 }
 
 TEST(AssetVisibility, EveryBugOutlinePixelStandsOutWhereverTheBugWalksOnClaimedLand) {
@@ -184,6 +211,56 @@ TEST(AssetVisibility, ClaimedLandTilesWithoutASeam) {
         EXPECT_LE(interior.across, 1.1 * interior.inside)
             << "the Interior tile of set " << set << " shows its edges: " << interior.across << " across against "
             << interior.inside << " inside";
+    }
+}
+
+}   // namespace
+
+namespace {
+
+// The strength of the wave of (u, v) cycles a tile across and down in a tile
+// laid 10 x 10, of the lightness L*: the tiling holds only the waves of the
+// tile's period (u, v in -1..1) and of its fractions, 6 pixels (in -2..2) and finer.
+double WaveStrength(const Ground& sheet, int left, int u, int v) {
+    constexpr int Laid = 10 * Cell;
+    double re = 0, im = 0;
+    for (int y = 0; y < Laid; ++y)
+        for (int x = 0; x < Laid; ++x) {
+            double l = sheet.lab[sheet.bitmap.at(left + x % Cell, y % Cell)].l;
+            double angle = 2 * 3.14159265358979 * double(10 * u * x + 10 * v * y) / Laid;
+            re += l * std::cos(angle), im -= l * std::sin(angle);
+        }
+    return std::hypot(re, im) / (Laid * Laid);
+}
+
+TEST(AssetVisibility, ClaimedLandHasNoMotifAtTheTilesPeriod) {
+    Ground sheet = Load(20);
+    ASSERT_EQ(sheet.bitmap.error, "");
+    // The waves of one cycle a tile (a column, a row, a diagonal, a check) and
+    // their neighbours, the waves of two cycles a tile.
+    const int period[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    const int neighbours[][2] = {{2, 0}, {0, 2}, {2, 2}, {2, -2}, {2, 1}, {1, 2}, {2, -1}, {1, -2}};
+    auto strengths = [&](int left) {
+        double atPeriod = 0, beside = 0;
+        for (const auto& w : period) atPeriod = std::max(atPeriod, WaveStrength(sheet, left, w[0], w[1]));
+        for (const auto& w : neighbours) beside += WaveStrength(sheet, left, w[0], w[1]) / std::size(neighbours);
+        return std::make_pair(atPeriod, beside);
+    };
+    auto [bevel, besideBevel] = strengths(324 + Cell);
+    EXPECT_GT(bevel, besideBevel) << "the measure must see the bevel of a Filled tile at the tile's period";
+    for (int set = 0; set < 6; ++set) {
+        auto [atPeriod, beside] = strengths(324 - 24 * set);
+        EXPECT_LE(atPeriod, beside) << "the Interior tile of set " << set << " shows a motif every 12 pixels";
+        // Even texture: every row and every column of the tile averages alike.
+        double rows[Cell] = {}, columns[Cell] = {};
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                double l = sheet.lab[sheet.bitmap.at(324 - 24 * set + x, y)].l / Cell;
+                rows[y] += l, columns[x] += l;
+            }
+        EXPECT_LT(*std::max_element(rows, rows + Cell) - *std::min_element(rows, rows + Cell), 3) << "set " << set;
+        EXPECT_LT(*std::max_element(columns, columns + Cell) - *std::min_element(columns, columns + Cell), 3)
+            << "set " << set;
     }
 }
 

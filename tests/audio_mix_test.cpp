@@ -65,6 +65,39 @@ TEST_F(Mix, ASingleEffectKeepsItsLevel) {
     }
 }
 
+// The largest change from one frame of the left channel to the next.
+int LargestStep(const std::vector<int16_t>& stereo) {
+    int largest = 0;
+    for (size_t i = 2; i < stereo.size(); i += 2) largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
+    return largest;
+}
+
+TEST_F(Mix, AnEffectStartedAgainWhileItSoundsDoesNotClick) {
+    // Each effect is restarted where its own samples are loudest, where a cut
+    // would step furthest: the squelch a bug makes on the arrow (restarted at
+    // every hit), the quick bounce, and the long falling game-over phrase.
+    for (SoundEffect sound : {SoundBugMeetsArrow, SoundBallBounce, SoundGameOver}) {
+        SCOPED_TRACE(SoundEffectFileName(sound));
+        const std::vector<float> source = EffectSamples(sound);
+        const auto loudest =
+            std::max_element(source.begin(), source.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+        const int restartFrame = static_cast<int>(int64_t(loudest - source.begin()) * OutputRate / 22050);
+        const int frames = static_cast<int>(int64_t(source.size()) * OutputRate / 22050 + OutputRate / 10);
+        output.clearCapture();
+        PlaySoundEffect(sound, CentreColumn);
+        output.capture(frames);
+        const int own = LargestStep(output.captured());
+        output.clearCapture();
+        PlaySoundEffect(sound, CentreColumn);
+        output.capture(restartFrame);
+        PlaySoundEffect(sound, CentreColumn);
+        output.capture(frames);
+        // For the few milliseconds of the fade the old sound and the new one sum,
+        // so their steps may add a little; a cut steps several times the sound's own.
+        EXPECT_LE(LargestStep(output.captured()), own * 5 / 4) << "restarted at frame " << restartFrame;
+    }
+}
+
 TEST_F(Mix, EveryEffectAtOnceOverTheMusicStaysUnderFullScale) {
     // The busiest mix the game can make: the music, and all eleven effects on
     // one side, started so that their loudest samples fall on the same frame.

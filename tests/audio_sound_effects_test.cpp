@@ -7,6 +7,7 @@
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "doubles/headless_audio_output.h"
+#include "mixing/mixer.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"
 
@@ -56,14 +57,18 @@ TEST_F(SoundEffects, LoadingStopsAtTheFirstEffectThatFailsAndSilencesThemAll) {
     struct Case {
         const char* what;
         SoundEffect broken;
-        Bytes contents;   // empty: the file is missing
+        Bytes contents;      // empty: the file is missing
+        const char* fault;   // as the one line on stderr names it, after the file's name
     };
     const Case cases[] = {
-        {"first file missing", SoundBallBounce, {}},
-        {"a middle file missing", SoundBugMeetsArrow, {}},
-        {"last file not a WAVE file", SoundGameOver, Bytes(64, 'x')},
+        {"first file missing", SoundBallBounce, {}, "cannot be opened (No such file or directory): it is not in "},
+        {"a middle file missing",
+         SoundBugMeetsArrow,
+         {},
+         "cannot be opened (No such file or directory): it is not in "},
+        {"last file not a WAVE file", SoundGameOver, Bytes(64, 'x'), "is not a WAVE file of sound the game can play"},
         {"24-bit samples", SoundInterrupt,
-         RiffFile("WAVE", {{"fmt ", PcmFormatBody(1, 22050, 24)}, {"data", Bytes(9)}})},
+         RiffFile("WAVE", {{"fmt ", PcmFormatBody(1, 22050, 24)}, {"data", Bytes(9)}}), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,7 +78,12 @@ TEST_F(SoundEffects, LoadingStopsAtTheFirstEffectThatFailsAndSilencesThemAll) {
             std::filesystem::remove(name);
         else
             WriteBytes(name, c.contents);
+        testing::internal::CaptureStderr();
         appFlags.soundAvailable = LoadSoundEffects();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find(std::string("zorvex: sound file ") + name + " " + c.fault), 0u) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        EXPECT_NE(said.find("; the game plays without sound effects\n"), std::string::npos) << said;
         EXPECT_FALSE(appFlags.soundAvailable);
         EXPECT_EQ(soundDevice->bufferCount(), c.broken);
         for (int effect = c.broken; effect < SoundEffectCount; ++effect) EXPECT_EQ(effectBuffers[effect], 0);
@@ -133,7 +143,7 @@ TEST_F(SoundEffects, ThePanFollowsTheBoardColumnOnTheDecibelScale) {
         EXPECT_EQ((c.column - CentreColumn) * PanPerColumn, c.pan);
         output.clearCapture();
         PlaySoundEffect(SoundLevelComplete, c.column);
-        output.capture(100);
+        output.capture(EffectFrames);   // to its end, so the next one sounds alone
         const auto [left, right] = FrameAt(50);
         EXPECT_NEAR(left, EffectLevel(SoundLevelComplete) * c.left, 1.0);
         EXPECT_NEAR(right, EffectLevel(SoundLevelComplete) * c.right, 1.0);
@@ -169,7 +179,8 @@ TEST_F(SoundEffects, ReplayingAnEffectRestartsItWhileDifferentEffectsOverlap) {
     PlaySoundEffect(SoundTrailClosed, CentreColumn);
     output.capture(EffectFrames + 10);
     const int both = EffectLevel(SoundBallBounce) + EffectLevel(SoundTrailClosed);
-    EXPECT_EQ(FrameAt(1000).first, both);
+    EXPECT_GT(FrameAt(1000).first, both) << "the interrupted bounce fades out under the new one";
+    EXPECT_EQ(FrameAt(1000 + RestartFadeFrames).first, both);
     EXPECT_EQ(FrameAt(1000 + EffectFrames - 1).first, both) << "the bounce started again from its first sample";
     EXPECT_EQ(FrameAt(1000 + EffectFrames).first, 0);
 }

@@ -4,6 +4,7 @@
 // a file holds; a hangup taken as a termination.
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/recording.h"
@@ -44,8 +46,9 @@ TEST(JournalFile, AFifoWithoutAReaderIsRefusedAtOnce) {
 // the file ending on its last whole line; the failure is told once, as it happens.
 TEST(JournalFile, AWriteThatFailsIsToldOnceAndLeavesOnlyWholeLines) {
     ScratchDirectory scratch(false);
-    IgnoreBrokenPipes();
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    // The game's own handling of the signal a write past the limit raises.
+    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+    IgnoreSignalsOfFailedWrites();
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
     const rlimit small{20, limit.rlim_max};
@@ -84,6 +87,58 @@ TEST(JournalFile, AWriteThatFailsIsToldOnceAndLeavesOnlyWholeLines) {
     piped.writeLine("2 up Left");
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(told, "Broken pipe");
+}
+
+// A reader that keeps the pipe open but stops reading (a pager, a suspended
+// program) never holds a write up: the lines wait, up to a bound past which
+// the recording stops, told once; closing waits for such a reader only a
+// moment. A reader that catches up again gets every line, whole and in order.
+TEST(JournalFile, AReaderThatStopsReadingNeverHoldsTheGameUp) {
+    struct Case {
+        const char* what;
+        std::size_t lines;   // of 100 bytes, written while the reader is away
+        bool readerComesBack;
+        const char* told;   // "" when nothing fails
+    };
+    const std::size_t pipeBytes = 1 << 16;
+    const Case cases[] = {
+        {"more than can wait", (pipeBytes + JournalFile::MaxWaitingBytes) / 100 + 10, false,
+         "its reader has stopped reading; the last line is cut short"},
+        {"the end of a game waiting at the close", pipeBytes / 100 + 50, false,
+         "its reader stopped reading; the last line is cut short"},
+        {"a reader that catches up", pipeBytes / 100 + 2000, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        ASSERT_EQ(fcntl(ends[0], F_GETPIPE_SZ), static_cast<int>(pipeBytes));
+        JournalFile file(("/proc/self/fd/" + std::to_string(ends[1])).c_str());
+        close(ends[1]);
+        ASSERT_TRUE(file.isOpen()) << file.error();
+        std::vector<std::string> told;
+        file.onWriteFailure = [&](const std::string& error) { told.push_back(error); };
+        std::string written;
+        for (std::size_t line = 0; line < c.lines; ++line) {
+            const std::string text = std::to_string(line) + " down Left " + std::string(99, 'x');
+            file.writeLine(text.substr(0, 99));
+            written += text.substr(0, 99) + '\n';
+        }
+        std::string read;
+        std::thread reader;
+        if (c.readerComesBack)
+            reader = std::thread([&] {
+                char chunk[4096];
+                for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;) read.append(chunk, got);
+            });
+        file.close();
+        if (reader.joinable()) reader.join();
+        close(ends[0]);
+        EXPECT_EQ(told, c.told[0] ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+        if (c.readerComesBack) {
+            EXPECT_TRUE(read == written) << read.size() << " of " << written.size() << " bytes";
+        }
+    }
 }
 #endif
 
@@ -139,6 +194,37 @@ TEST(ReplayScriptText, ATornLastLineIsLeftOutWithAWarningAndOnlyThere) {
         if (c.read) {
             EXPECT_EQ(script.events.front().frame, 1);
         }
+    }
+}
+
+// A bad line is quoted by its start, however long it is; a frame past the
+// last a script may name is refused as the line is read, not run towards.
+TEST(ReplayScriptText, ABadLineIsQuotedByItsStartAndAFrameTooFarIsRefusedAtOnce) {
+    const std::string huge = "1 down " + std::string(10 << 20, 'x') + "\n";
+    struct Case {
+        std::string text;
+        bool read;
+        std::string error;
+    };
+    const std::string last = std::to_string(MaxScriptFrame);
+    const Case cases[] = {
+        {huge, false, "line 1: cannot read \"1 down " + std::string(73, 'x') + "\"... (10485767 bytes)"},
+        {"1 print\n999999999 print\n", false,
+         "line 2: names a frame past " + last + ", the last a script may name: \"999999999 print\""},
+        {"end 00000000000000000000" + std::to_string(MaxScriptFrame + 1) + "\n", false,
+         "line 1: names a frame past " + last + ", the last a script may name: \"end 00000000000000000000" +
+             std::to_string(MaxScriptFrame + 1) + "\""},
+        {"99999999999999999999 down Left\n", false,
+         "line 1: names a frame past " + last + ", the last a script may name: \"99999999999999999999 down Left\""},
+        {last + " print\n", true, ""},
+        {"0 print\n", false, "line 1: cannot read \"0 print\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        ReplayScript script;
+        std::string error;
+        EXPECT_EQ(ParseReplayScript(c.text, script, error), c.read);
+        EXPECT_EQ(error, c.error);
     }
 }
 

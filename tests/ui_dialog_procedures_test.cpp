@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/shell.h"
 #include "core/game_state.h"
@@ -90,7 +91,7 @@ TEST_F(Dialogs, OnlyOkClosesAboutTopTenAndTheNameEntry) {
         EXPECT_TRUE(host.leftOpen) << "Esc closed it";
         host.presses[id] = {CommandCancel, CommandOk};
         host.leftOpen = false;
-        EXPECT_EQ(RunDialog(id, procedure), CommandOk);
+        EXPECT_EQ(RunDialog(id, procedure).result, CommandOk);
         EXPECT_FALSE(host.leftOpen);
     }
 }
@@ -118,7 +119,7 @@ TEST_F(Dialogs, TrainingOptionsShowTheStoredChoicesAndOkTakesTheNewOnes) {
         dialog.control(BugsList)->selected = 0;          // " 0"
     };
     host.presses[TrainingOptionsDialog] = {CommandOk};
-    ShowTrainingOptions();
+    const std::optional<TrainingOptions> chosen = ShowTrainingOptions();
     const Dialog& shown = host.shown[0];
     const DialogControl& clearBlocks = Control(shown, ClearBlocksList);
     EXPECT_EQ(clearBlocks.items,
@@ -131,18 +132,18 @@ TEST_F(Dialogs, TrainingOptionsShowTheStoredChoicesAndOkTakesTheNewOnes) {
     EXPECT_EQ(Control(shown, BugsList).items.back(), " 8");
     EXPECT_EQ(Control(shown, BugsList).selected, 4);
 
-    EXPECT_EQ(trainingOptions.clearBlocksChoice, 7);
-    EXPECT_EQ(trainingOptions.ballsChoice, 7);
-    EXPECT_EQ(trainingOptions.bugsChoice, 0);
-    EXPECT_EQ(appFlags.trainingConfirmed, 1);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->clearBlocksChoice, 7);
+    EXPECT_EQ(chosen->ballsChoice, 7);
+    EXPECT_EQ(chosen->bugsChoice, 0);
+    EXPECT_EQ(trainingOptions.ballsChoice, 1) << "the caller keeps the choices, not the dialog";
 }
 
 TEST_F(Dialogs, CancelledTrainingOptionsKeepTheChoicesForNextTime) {
     trainingOptions = TrainingOptions{5, 2, 6};
     host.beforePresses = [](Dialog& dialog) { dialog.control(BallsList)->selected = 0; };
     host.presses[TrainingOptionsDialog] = {CommandCancel, CommandCancel};
-    ShowTrainingOptions();
-    EXPECT_EQ(appFlags.trainingConfirmed, 0);
+    EXPECT_FALSE(ShowTrainingOptions());
     EXPECT_EQ(trainingOptions.clearBlocksChoice, 5);
     EXPECT_EQ(trainingOptions.ballsChoice, 2);
     EXPECT_EQ(trainingOptions.bugsChoice, 6);
@@ -154,13 +155,10 @@ TEST_F(Dialogs, CancelledTrainingOptionsKeepTheChoicesForNextTime) {
     EXPECT_EQ(Control(host.shown[1], BugsList).selected, 6);
 }
 
-TEST_F(Dialogs, NameEntryTakesTheTypedNameAndTheGameScore) {
-    gameState.score = 4321;
+TEST_F(Dialogs, NameEntryAnswersWithTheTypedName) {
     host.beforePresses = [](Dialog& dialog) { dialog.control(NameControl)->text = std::string(40, 'n'); };
     host.presses[NameEntryDialog] = {CommandOk};
-    ShowNameEntry();
-    EXPECT_EQ(pendingName, std::string(29, 'n'));
-    EXPECT_EQ(pendingScore, 4321u);
+    EXPECT_EQ(ShowNameEntry(), std::string(29, 'n'));
 }
 
 TEST_F(Dialogs, QuitQuestionNoReturnsToTheMenu) {
@@ -191,24 +189,18 @@ TEST(HeadlessDialogs, AnswerFromTheScriptThenWithTheirDefaults) {
     HeadlessDialogHost dialogs;
     const DevicesInUse headless({.dialogs = &dialogs});
     scriptedDialogs.training = {TrainingAnswer{true, 7, 0, 7}, TrainingAnswer{false, 0, 0, 0}};
-    ShowTrainingOptions();
-    EXPECT_EQ(appFlags.trainingConfirmed, 1);
-    EXPECT_EQ(trainingOptions.ballsChoice, 7);
-    EXPECT_EQ(trainingOptions.bugsChoice, 0);
-    EXPECT_EQ(trainingOptions.clearBlocksChoice, 7);
-    ShowTrainingOptions();
-    EXPECT_EQ(appFlags.trainingConfirmed, 0) << "the scripted CANCEL";
-    EXPECT_EQ(trainingOptions.ballsChoice, 7);
-    ShowTrainingOptions();
-    EXPECT_EQ(appFlags.trainingConfirmed, 1) << "an empty script confirms";
-    EXPECT_EQ(trainingOptions.bugsChoice, 0);
+    const std::optional<TrainingOptions> chosen = ShowTrainingOptions();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->ballsChoice, 7);
+    EXPECT_EQ(chosen->bugsChoice, 0);
+    EXPECT_EQ(chosen->clearBlocksChoice, 7);
+    EXPECT_FALSE(ShowTrainingOptions()) << "the scripted CANCEL";
+    const std::optional<TrainingOptions> kept = ShowTrainingOptions();
+    ASSERT_TRUE(kept) << "an empty script confirms";
+    EXPECT_EQ(kept->bugsChoice, trainingOptions.bugsChoice) << "with the stored choices";
 
-    gameState.score = 7;
     scriptedDialogs.names.clear();
-    pendingName = "old";
-    ShowNameEntry();
-    EXPECT_EQ(pendingName, "");
-    EXPECT_EQ(pendingScore, 7u);
+    EXPECT_EQ(ShowNameEntry(), "");
 }
 
 }   // namespace

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/process_signals.h"
 #include "tests/scratch_directory.h"
 #include "ui/high_score_file.h"
 #include "ui/high_scores.h"
@@ -337,6 +342,209 @@ TEST(HighScoreFile, SavesKeepTheLinksOfASharedTable) {
         }
     }
 }
+
+#ifndef _WIN32   // links, owners, devices and read-only directories are POSIX's
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The account tests hand files to, so that they are not the player's.
+constexpr uid_t OtherAccount = 65534;
+
+// A link the game does not write through: one line says so at the start, the
+// session's scores stay in memory, and neither the link nor what it leads to
+// is touched: no file is renamed, made or written beside either.
+TEST(HighScoreFile, LinksLeadingWhereThePlayerMayNotWriteAreNeverWrittenThrough) {
+    enum Target { Folder, Fifo, NullDevice, OthersFile, OthersLink };
+    struct Case {
+        const char* what;
+        Target target;
+        const char* told;   // after "zorvex: ", with HERE for the play directory
+    };
+    const Case cases[] = {
+        {"a folder", Folder, "the high-score file Zorvex.ten is a link to HERE/target, which is no regular file"},
+        {"a FIFO", Fifo, "the high-score file Zorvex.ten is a link to HERE/target, which is no regular file"},
+        {"the null device", NullDevice, "Zorvex.ten is a link to /dev/null: no high scores are kept"},
+        {"another account's file", OthersFile,
+         "the high-score file Zorvex.ten is a link to HERE/target, a file of another account"},
+        {"another account's link", OthersLink,
+         "the high-score file Zorvex.ten is a link another account made (at HERE/Zorvex.ten)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (geteuid() != 0 && c.target != Folder && c.target != Fifo) {
+            std::printf("skipped (files of other accounts and devices need root): %s\n", c.what);
+            continue;
+        }
+        ScratchDirectory play(false);
+        ResetHighScores();
+        uint8_t table[HighScoreFileSize];
+        EncodeHighScores(highScoreTable, table);
+        const std::vector<uint8_t> tableBytes(table, table + sizeof table);
+        switch (c.target) {
+        case Folder: std::filesystem::create_directory("target"); break;
+        case Fifo: ASSERT_EQ(mkfifo("target", 0666), 0); break;
+        case NullDevice:   // a twin of /dev/null, so that a fault renames no device of the system's
+            ASSERT_EQ(symlink("null", HighScoreFileName), 0);
+            ASSERT_EQ(mknod("null", S_IFCHR | 0666, makedev(1, 3)), 0);
+            break;
+        case OthersFile:
+        case OthersLink:
+            WriteFile("target", tableBytes);
+            ASSERT_EQ(chown("target", c.target == OthersFile ? OtherAccount : 0, 0), 0);
+            break;
+        }
+        if (c.target != NullDevice) {
+            ASSERT_EQ(symlink("target", HighScoreFileName), 0);
+        }
+        if (c.target == OthersLink) {
+            ASSERT_EQ(lchown(HighScoreFileName, OtherAccount, 0), 0);
+        }
+        const std::vector<std::string> before = FilesIn(".");
+
+        testing::internal::CaptureStderr();
+        LoadHighScores();
+        const HighScoreEntry entry{"Kept", 900};
+        InsertHighScore(highScoreTable, entry);   // as the name entry does
+        unsavedHighScores = {entry};
+        SaveHighScores();
+        unsavedHighScores = {entry};
+        SaveHighScores();
+        std::string told = c.told;
+        if (told.find("HERE") != std::string::npos) told.replace(told.find("HERE"), 4, play.path().string());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "zorvex: " + told +
+                      (c.target == NullDevice ? "\n"
+                                              : "; the game does not write through it and "
+                                                "keeps this session's high scores in memory only\n"));
+        EXPECT_EQ(highScoreTable.entries[0].playerName, "Kept");
+        EXPECT_TRUE(unsavedHighScores.empty());
+        EXPECT_EQ(FilesIn("."), before);
+        EXPECT_TRUE(std::filesystem::is_symlink(HighScoreFileName));
+        struct stat status;
+        ASSERT_EQ(stat(HighScoreFileName, &status), 0);
+        switch (c.target) {
+        case Folder: EXPECT_TRUE(S_ISDIR(status.st_mode) && FilesIn("target").empty()); break;
+        case Fifo: EXPECT_TRUE(S_ISFIFO(status.st_mode)); break;
+        case NullDevice: EXPECT_TRUE(S_ISCHR(status.st_mode)); break;
+        case OthersFile:
+        case OthersLink: EXPECT_EQ(ReadFile("target"), tableBytes); break;
+        }
+    }
+}
+
+// A save puts a whole new table in place of the old one, never writing over
+// it: cut short by the file-size limit it leaves the old table as it was, and
+// whoever read the old table while the save ran read all of it.
+TEST(HighScoreFile, ASaveReplacesTheTableWholeAndACutShortOneLeavesTheOld) {
+    ScratchDirectory play(false);
+    ResetHighScores();
+    highScoreTable.entries[0] = {"Old", 500};
+    uint8_t table[HighScoreFileSize];
+    EncodeHighScores(highScoreTable, table);
+    const std::vector<uint8_t> old(table, table + sizeof table);
+    WriteFile(HighScoreFileName, old);
+    LoadHighScores();
+
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        IgnoreSignalsOfFailedWrites();
+        const rlimit small{100, 100};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(3);
+        unsavedHighScores = {{"Cut", 900}};
+        testing::internal::CaptureStderr();
+        SaveHighScores();
+        const bool told = testing::internal::GetCapturedStderr().find("File too large") != std::string::npos;
+        _exit(told && !unsavedHighScores.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed, or the failure not told";
+    EXPECT_EQ(ReadFile(HighScoreFileName), old);
+    EXPECT_EQ(FilesIn("."), (std::vector<std::string>{HighScoreFileName, "Zorvex.ten.lock"}));
+
+    const int reader = open(HighScoreFileName, O_RDONLY);
+    ASSERT_GE(reader, 0);
+    unsavedHighScores = {{"New", 900}};
+    SaveHighScores();
+    std::vector<uint8_t> seen(HighScoreFileSize);
+    EXPECT_EQ(pread(reader, seen.data(), seen.size(), 0), HighScoreFileSize);
+    close(reader);
+    EXPECT_EQ(seen, old) << "the save wrote over the table its reader had open";
+    LoadHighScores();
+    EXPECT_EQ(highScoreTable.entries[0].playerName, "New");
+}
+
+// A table frozen with chmod 444 stays as it is, and says why once; the score
+// waits in memory.
+TEST(HighScoreFile, AReadOnlyTableIsNeverReplaced) {
+    ScratchDirectory play(false);
+    ResetHighScores();
+    uint8_t table[HighScoreFileSize];
+    EncodeHighScores(highScoreTable, table);
+    const std::vector<uint8_t> frozen(table, table + sizeof table);
+    WriteFile(HighScoreFileName, frozen);
+    ASSERT_EQ(chmod(HighScoreFileName, 0444), 0);
+    LoadHighScores();
+    unsavedHighScores = {{"Frozen", 700}};
+    testing::internal::CaptureStderr();
+    SaveHighScores();
+    SaveHighScores();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zorvex: cannot save the high scores to Zorvex.ten in the current directory (it is read-only); the "
+              "game plays on\n");
+    EXPECT_EQ(ReadFile(HighScoreFileName), frozen);
+    struct stat status;
+    ASSERT_EQ(stat(HighScoreFileName, &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0444u);
+    EXPECT_EQ(unsavedHighScores.size(), 1u);
+    unsavedHighScores.clear();
+}
+
+// A table the player may write in a directory they may not (as in /var/games):
+// no temporary can be made beside it, so the table itself takes the save.
+TEST(HighScoreFile, AWritableTableInADirectoryThePlayerMayNotWriteIsWrittenInPlace) {
+    ScratchDirectory play(false);
+    ResetHighScores();
+    uint8_t table[HighScoreFileSize];
+    EncodeHighScores(highScoreTable, table);
+    WriteFile(HighScoreFileName, std::vector<uint8_t>(table, table + sizeof table));
+    struct stat before;
+    ASSERT_EQ(stat(HighScoreFileName, &before), 0);
+    const bool root = geteuid() == 0;
+    // Root writes any directory: the save then runs as another account that owns only the table.
+    if (root) {
+        ASSERT_EQ(chown(HighScoreFileName, OtherAccount, OtherAccount), 0);
+    }
+    ASSERT_EQ(chmod(".", 0555), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        if (root && (setgid(OtherAccount) != 0 || setuid(OtherAccount) != 0)) _exit(3);
+        LoadHighScores();
+        unsavedHighScores = {{"InPlace", 700}};
+        testing::internal::CaptureStderr();
+        SaveHighScores();
+        const bool quiet = testing::internal::GetCapturedStderr().empty();
+        _exit(unsavedHighScores.empty() && quiet ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    chmod(".", 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed or said something";
+    struct stat after;
+    ASSERT_EQ(stat(HighScoreFileName, &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the table was replaced, not written";
+    LoadHighScores();
+    EXPECT_EQ(highScoreTable.entries[0].playerName, "InPlace");
+    EXPECT_EQ(FilesIn("."), std::vector<std::string>{HighScoreFileName});
+}
+#endif
 
 TEST(HighScoreFile, UnwritableDirectoryIsReportedOnceAndKeepsTheTable) {
     ScratchDirectory play(false);

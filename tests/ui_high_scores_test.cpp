@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "app/devices.h"
@@ -17,14 +18,18 @@
 
 namespace {
 
-void SetScores(const std::vector<uint32_t>& scores) {
-    ResetHighScores();
-    for (size_t place = 0; place < scores.size(); ++place) {
+HighScoreTable TableOf(const std::vector<uint32_t>& scores) {
+    HighScoreTable table;
+    for (size_t place = 0; place < table.entries.size(); ++place) {
         std::string name = "p";
         name += std::to_string(place + 1);
-        highScoreTable.entries[place] = {name, scores[place]};
+        table.entries[place] =
+            place < scores.size() ? HighScoreEntry{name, scores[place]} : HighScoreEntry{EmptyPlaceName, 0};
     }
+    return table;
 }
+
+void SetScores(const std::vector<uint32_t>& scores) { highScoreTable = TableOf(scores); }
 
 std::vector<std::string> Names() {
     std::vector<std::string> names;
@@ -50,9 +55,7 @@ TEST(HighScoreTable, NewScoreGoesBelowEqualScoresAndDropsPlaceTen) {
         SetScores(c.scores);
         const std::vector<std::string> before = Names();
         ASSERT_TRUE(QualifiesForHighScore(c.score));
-        pendingName = "new";
-        pendingScore = c.score;
-        InsertPendingScore();
+        InsertHighScore(highScoreTable, HighScoreEntry{"new", c.score});
         std::vector<std::string> expected = before;
         expected.insert(expected.begin() + (c.place - 1), "new");
         expected.pop_back();
@@ -90,6 +93,82 @@ TEST(EnterHighScore, StoresTheTypedNameAndScoreAndSavesAtOnce) {
     ResetHighScores();
     LoadHighScores();
     EXPECT_EQ(highScoreTable.entries[2].playerName, "Ann") << "the new entry was not saved";
+}
+
+// Writes the table file as another copy of the game would, leaving the table in memory as it was.
+void SaveTable(const std::vector<uint32_t>& scores) {
+    uint8_t file[HighScoreFileSize];
+    EncodeHighScores(TableOf(scores), file);
+    std::ofstream(HighScoreFileName, std::ios::binary).write(reinterpret_cast<const char*>(file), sizeof file);
+}
+
+std::vector<uint32_t> SavedScores() {
+    ResetHighScores();
+    LoadHighScores();
+    std::vector<uint32_t> scores;
+    for (const HighScoreEntry& entry : highScoreTable.entries) scores.push_back(entry.finalScore);
+    return scores;
+}
+
+// Notes each dialog it is given and presses OK; the name entry gets "Ann",
+// typed while `whileTyping` runs (another copy of the game saving, say).
+class NotingHost : public DialogHost {
+public:
+    std::vector<int> opened;
+    std::function<void()> whileTyping;
+    void runModal(Dialog& dialog) override {
+        opened.push_back(dialog.layout->id);
+        if (dialog.layout->id == NameEntryDialog) {
+            if (whileTyping) whileTyping();
+            dialog.control(NameControl)->text = "Ann";
+        }
+        dialog.command(CommandOk);
+    }
+};
+
+TEST(EnterHighScore, AsksForANameOnlyWhileTheScoreEntersTheTableAsSavedNow) {
+    const std::vector<uint32_t> atStart = {1000, 1000, 500};
+    const std::vector<uint32_t> tenBetter(10, 2000);
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> savedBeforeGameOver, savedWhileTyping;   // by another copy; empty for none
+        std::vector<int> dialogs;
+        std::vector<uint32_t> saved;
+    };
+    const Case cases[] = {
+        {"nobody else saved", {}, {}, {NameEntryDialog}, {1000, 1000, 700, 500, 0, 0, 0, 0, 0, 0}},
+        {"better scores came in, this one still enters",
+         {2000, 2000, 2000, 2000, 2000, 2000, 2000, 1000, 1000, 500},
+         {},
+         {NameEntryDialog},
+         {2000, 2000, 2000, 2000, 2000, 2000, 2000, 1000, 1000, 700}},
+        {"ten better scores came in", tenBetter, {}, {ScoreOvertakenDialog}, tenBetter},
+        {"ten better scores came in while the name was typed",
+         {},
+         tenBetter,
+         {NameEntryDialog, ScoreOvertakenDialog},
+         tenBetter},
+    };
+    ScratchDirectory play(false);
+    NotingHost host;
+    const DevicesInUse inUse({.dialogs = &host});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameRecords();
+        unsavedHighScores.clear();
+        host.opened.clear();
+        SaveTable(atStart);
+        ResetHighScores();
+        LoadHighScores();
+        if (!c.savedBeforeGameOver.empty()) SaveTable(c.savedBeforeGameOver);
+        host.whileTyping = [&] {
+            if (!c.savedWhileTyping.empty()) SaveTable(c.savedWhileTyping);
+        };
+        gameState.score = 700;
+        EnterHighScore();
+        EXPECT_EQ(host.opened, c.dialogs);
+        EXPECT_EQ(SavedScores(), c.saved);
+    }
 }
 
 std::string Repeat(const std::string& piece, int times) {

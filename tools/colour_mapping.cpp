@@ -56,6 +56,7 @@ size_t Nearest(const std::vector<Colour>& table, Colour c) {
 }
 
 constexpr float MaxPartnerDistance = 9 * 48 * 48;
+constexpr float PairContrastWeight = 0.15f;
 
 // The nearest entry and the partner that, mixed with it, comes closest to the
 // colour; the threshold picks one of the two in proportion to the mix.
@@ -70,7 +71,10 @@ size_t BetweenNearest(const std::vector<Colour>& table, Colour c, float threshol
         if (length <= 0 || length > MaxPartnerDistance) continue;
         float mix =
             std::clamp((3 * (c.r - n.r) * d.r + 4 * (c.g - n.g) * d.g + 2 * (c.b - n.b) * d.b) / length, 0.0f, 0.5f);
-        if (float distance = Distance(c, Mix(n, table[i], mix)); distance < bestDistance)
+        // The pair's own contrast counts against it: a dither between far-apart
+        // entries matches the colour on average but shows as a grid of dots.
+        if (float distance = Distance(c, Mix(n, table[i], mix)) + PairContrastWeight * mix * length;
+            distance < bestDistance)
             bestDistance = distance, partner = i, bestMix = mix;
     }
     return threshold < bestMix ? partner : nearest;
@@ -106,6 +110,25 @@ std::vector<Rgb8> MedianCut(const std::vector<Colour>& samples, int count) {
     }
     while (int(result.size()) < count) result.push_back(result.empty() ? Rgb8{} : result.back());
     return result;
+}
+
+std::vector<Rgb8> Refined(const std::vector<Colour>& samples, std::vector<Rgb8> colours, int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<Colour> table;
+        table.reserve(colours.size());
+        for (const Rgb8& c : colours) table.push_back(ToColour(c));
+        std::vector<Colour> sums(table.size());
+        std::vector<int> counts(table.size());
+        for (const Colour& sample : samples) {
+            size_t nearest = Nearest(table, sample);
+            sums[nearest] = Add(sums[nearest], sample);
+            ++counts[nearest];
+        }
+        // A colour no sample is nearest to stays where it is.
+        for (size_t i = 0; i < table.size(); ++i)
+            if (counts[i]) colours[i] = ToRgb8(Scale(sums[i], 1.0f / float(counts[i])));
+    }
+    return colours;
 }
 
 void MapIntoPalette(const Canvas& canvas, IndexedPicture& picture, int x0, int y0, const Mapping& mapping) {

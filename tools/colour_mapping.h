@@ -5,6 +5,9 @@
 
 // Picks `count` colours that represent the samples well (median cut; deterministic).
 std::vector<Rgb8> MedianCut(const std::vector<Colour>& samples, int count);
+// The colours moved, `rounds` times, to the mean of the samples nearest each
+// (Lloyd's refinement): the entries spread evenly along smooth gradients.
+std::vector<Rgb8> Refined(const std::vector<Colour>& samples, std::vector<Rgb8> colours, int rounds);
 
 // How a canvas pixel of partial coverage is mapped: keyed pieces drop faint
 // pixels to the transparent index and darken the rest as if over black.

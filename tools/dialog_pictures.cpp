@@ -1,5 +1,6 @@
 #include "tools/dialog_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/drawing.h"
@@ -19,8 +20,19 @@ Canvas OnDialogFace(int width, int height) {
     return canvas;
 }
 
-// The title's logo lettering, centred in a picture of the given size, as large as fits.
-IndexedPicture Title(int width, int height, FontFace face, const char* words) {
+// The rows below the baseline the lettering's ink reaches, its outline and shadow included.
+int InkBelowBaseline(const TextMask& mask, const LetterStyle& style) {
+    int lowest = mask.baseline;
+    for (int y = mask.baseline; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.at(x, y) > 0) lowest = y;
+    return lowest - mask.baseline + int(std::ceil(style.outlineWidth)) + std::max(0, style.shadowY);
+}
+
+// The title's logo lettering, centred in a picture of the given size, as large
+// as fits; with `clearBelow`, its descenders keep clear of that many rows at
+// the bottom, where the dialog sets the next control.
+IndexedPicture Title(int width, int height, FontFace face, const char* words, int clearBelow = 0) {
     Canvas canvas = OnDialogFace(width, height);
     LetterStyle style = LogoStyle(height > 40 ? 2.5f : 1.4f);
     style.shadowX = 1, style.shadowY = 1;
@@ -31,8 +43,10 @@ IndexedPicture Title(int width, int height, FontFace face, const char* words) {
         mask = RenderText(face, --cap, words, height > 40 ? 2 : 0);
     // Room below the baseline for descenders, as much as the shadow needs.
     int descent = (height - cap) / 2;
-    PaintLettering(canvas, mask, (width - LetteringWidth(mask, style)) / 2, height - descent - (height - cap) / 6, cap,
-                   style);
+    // Higher where the next control is close, so no descender touches it.
+    int baseline = height - descent - (height - cap) / 6;
+    if (clearBelow > 0) baseline = std::min(baseline, height - clearBelow - InkBelowBaseline(mask, style));
+    PaintLettering(canvas, mask, (width - LetteringWidth(mask, style)) / 2, baseline, cap, style);
     return WithOwnPalette(canvas, 2);
 }
 
@@ -66,12 +80,12 @@ IndexedPicture IconPicture(int size) {
 
 std::vector<NumberedPicture> BuiltinPictures() {
     std::vector<NumberedPicture> pictures;
-    pictures.push_back({102, IconPicture(32)});
-    pictures.push_back({115, Emblem()});
-    pictures.push_back({116, Title(250, 52, FontDisplay, "ZORVEX")});
-    pictures.push_back({120, Title(186, 28, FontDisplay, "Top Ten Scores")});
-    pictures.push_back({121, Title(188, 27, FontDisplay, "Training Options")});
-    pictures.push_back({122, Title(187, 28, FontDisplay, "ZORVEX Help")});
-    pictures.push_back({123, Title(192, 31, FontDisplay, "Congratulations!")});
+    pictures.push_back({102, "window-icon", IconPicture(32)});
+    pictures.push_back({115, "about-emblem", Emblem()});
+    pictures.push_back({116, "about-name", Title(250, 52, FontDisplay, "ZORVEX")});
+    pictures.push_back({120, "top-ten-title", Title(186, 28, FontDisplay, "Top Ten Scores")});
+    pictures.push_back({121, "training-title", Title(188, 27, FontDisplay, "Training Options")});
+    pictures.push_back({122, "help-title", Title(187, 28, FontDisplay, "ZORVEX Help", 3)});
+    pictures.push_back({123, "name-entry-title", Title(192, 31, FontDisplay, "Congratulations!", 3)});
     return pictures;
 }

@@ -6,6 +6,7 @@
 // A picture built into the program, by its resource number.
 struct NumberedPicture {
     int id;
+    const char* name;   // what it shows, for the previews
     IndexedPicture picture;
 };
 

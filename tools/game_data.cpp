@@ -26,12 +26,9 @@ struct Pictures {
 Pictures MakePictures() {
     Pictures p;
     std::vector<Canvas> canvases = LevelCanvases();
-    std::vector<std::vector<Rgb8>> colours;
-    colours.reserve(canvases.size());
-    for (const Canvas& c : canvases) colours.push_back(LevelColours(c, LevelEntries));
-    ColourTable palette = GamePalette(colours);
+    ColourTable palette = GamePalette(LevelColours(canvases));
     p.sheet = SpriteSheet(palette);
-    for (int i = 0; i < LevelPictureCount; ++i) p.levels.push_back(LevelPicture(canvases[i], i, palette));
+    for (const Canvas& canvas : canvases) p.levels.push_back(LevelPicture(canvas, palette));
     return p;
 }
 
@@ -54,6 +51,13 @@ bool WriteGameData(const std::string& directory) {
     return WriteFileBytes(DataFile(directory, 20), BitmapBytes(p.sheet));
 }
 
+// The effects in their data files' order, named for when the game plays them.
+constexpr const char* EffectPreviewNames[] = {
+    "ball-bounce", "trail-closed", "arrow-blocked", "ball-on-trail",  "ball-meets-arrow", "bug-meets-arrow",
+    "interrupt",   "menu-choice",  "back-to-menu",  "level-complete", "game-over",
+};
+static_assert(std::size(EffectPreviewNames) == EffectCount);
+
 bool WritePreviews(const std::string& directory) {
     Pictures p = MakePictures();
     bool ok = WriteFileBytes(directory + "/menu-picture.ppm", PreviewBytes(p.menu)) &&
@@ -61,11 +65,13 @@ bool WritePreviews(const std::string& directory) {
     for (int i = 0; i < LevelPictureCount; ++i)
         ok = ok && WriteFileBytes(directory + "/level-" + std::to_string(i) + ".ppm", PreviewBytes(p.levels[i]));
     for (const NumberedPicture& b : BuiltinPictures())
-        ok = ok && WriteFileBytes(directory + "/builtin-" + std::to_string(b.id) + ".ppm", PreviewBytes(b.picture));
+        ok = ok && WriteFileBytes(directory + "/builtin-" + std::to_string(b.id) + "-" + b.name + ".ppm",
+                                  PreviewBytes(b.picture));
     for (const NamedScreen& screen : ScreenPreviews(p.menu, p.sheet, p.levels))
         ok = ok && WriteFileBytes(directory + "/screen-" + screen.name + ".ppm", PreviewBytes(screen.picture));
     std::vector<std::vector<int16_t>> effects = SoundEffects();
     for (int i = 0; i < EffectCount; ++i)
-        ok = ok && WriteFileBytes(directory + "/effect-" + std::to_string(i) + ".wav", WaveBytes(effects[i]));
+        ok = ok && WriteFileBytes(directory + "/effect-" + std::to_string(i) + "-" + EffectPreviewNames[i] + ".wav",
+                                  WaveBytes(effects[i]));
     return ok && WriteFileBytes(directory + "/song.mid", StandardMidiBytes(MenuSong()));
 }

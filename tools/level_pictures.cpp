@@ -11,6 +11,10 @@
 namespace {
 
 constexpr float Pi = 3.14159265f;
+// How much a smooth pixel (changing by less than SmoothChange a channel to its
+// neighbours) weighs in the choice of the shared colours.
+constexpr float SmoothChange = 2.5f;
+constexpr int SmoothWeight = 8;
 
 template <typename Paint>
 Canvas Painted(Paint paint) {
@@ -297,21 +301,40 @@ std::vector<Canvas> LevelCanvases() {
     return pictures;
 }
 
-std::vector<Rgb8> LevelColours(const Canvas& canvas, int count) {
-    // Every third pixel of every third row is enough to choose from, and faster.
+std::vector<Rgb8> LevelColours(const std::vector<Canvas>& canvases) {
+    // Every third pixel of every third row of each picture is enough to choose
+    // from, and faster. Smooth ground (skies, seas, glows) counts several times
+    // over: there a step between entries shows as a band or a grid of dots,
+    // where in busy detail it hides.
     std::vector<Colour> samples;
-    for (int y = 1; y < canvas.height; y += 3)
-        for (int x = (y / 3) % 3; x < canvas.width; x += 3) samples.push_back(canvas.colour[y * canvas.width + x]);
-    return MedianCut(samples, count);
+    for (const Canvas& canvas : canvases)
+        for (int y = 1; y + 1 < canvas.height; y += 3)
+            for (int x = (y / 3) % 3; x + 1 < canvas.width; x += 3) {
+                const Colour& c = canvas.colour[y * canvas.width + x];
+                const Colour& right = canvas.colour[y * canvas.width + x + 1];
+                const Colour& below = canvas.colour[(y + 1) * canvas.width + x];
+                float change = std::max({std::abs(c.r - right.r), std::abs(c.g - right.g), std::abs(c.b - right.b),
+                                         std::abs(c.r - below.r), std::abs(c.g - below.g), std::abs(c.b - below.b)});
+                int weight = change < SmoothChange ? SmoothWeight : change < 3 * SmoothChange ? 2 : 1;
+                for (int i = 0; i < weight; ++i) samples.push_back(c);
+            }
+    return Refined(samples, MedianCut(samples, LevelEntries), 8);
 }
 
-IndexedPicture LevelPicture(const Canvas& canvas, int picture, const ColourTable& gamePalette) {
+IndexedPicture LevelPicture(const Canvas& canvas, const ColourTable& gamePalette) {
     IndexedPicture result(canvas.width, canvas.height);
     result.colours = gamePalette;
     Mapping mapping;
-    mapping.choices = Entries(PaletteRange(RangeLevel0 + picture));
-    mapping.dither = 28;
+    mapping.choices = Entries(RangeLevels);
     mapping.betweenNearest = true;
+    // First over every shared entry, to find the ones this picture needs most;
+    // the few it would use for a handful of pixels would only speckle it.
+    MapIntoPalette(canvas, result, 0, 0, mapping);
+    std::vector<int> uses(256);
+    for (uint8_t pixel : result.pixels) ++uses[pixel];
+    std::stable_sort(mapping.choices.begin(), mapping.choices.end(), [&](int a, int b) { return uses[a] > uses[b]; });
+    mapping.choices.resize(std::min<size_t>(mapping.choices.size(), PictureEntries));
+    std::erase_if(mapping.choices, [&](int entry) { return uses[entry] == 0; });
     MapIntoPalette(canvas, result, 0, 0, mapping);
     return result;
 }

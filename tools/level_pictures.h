@@ -9,8 +9,12 @@ constexpr int LevelWidth = 576, LevelHeight = 396, LevelPictureCount = 6;
 // glass, plasma and a Julia set.
 std::vector<Canvas> LevelCanvases();
 
-// Each picture's own colours, chosen for its range of the game palette.
-std::vector<Rgb8> LevelColours(const Canvas& canvas, int count);
+// The ramps the six pictures share, chosen from all of them at once for the
+// game palette's level range.
+std::vector<Rgb8> LevelColours(const std::vector<Canvas>& canvases);
 
-// The picture mapped into the game palette (which must hold its colours in range `picture`).
-IndexedPicture LevelPicture(const Canvas& canvas, int picture, const ColourTable& gamePalette);
+// At most this many of the shared entries make up one picture: those it uses most.
+constexpr int PictureEntries = 60;
+
+// The picture mapped into the game palette, whose level range holds the shared ramps.
+IndexedPicture LevelPicture(const Canvas& canvas, const ColourTable& gamePalette);

@@ -32,12 +32,7 @@ const std::vector<RangePlan>& Plan() {
         {"tile3", TileEntries, {}},
         {"tile4", TileEntries, {}},
         {"tile5", TileEntries, {}},
-        {"level0", LevelEntries, {}},
-        {"level1", LevelEntries, {}},
-        {"level2", LevelEntries, {}},
-        {"level3", LevelEntries, {}},
-        {"level4", LevelEntries, {}},
-        {"level5", LevelEntries, {}},
+        {"levels", LevelEntries, {}},
     };
     return plan;
 }
@@ -71,10 +66,17 @@ Colour AlongKeys(const std::vector<Colour>& keys, float t) {
     return Mix(keys[i], keys[i + 1], pos - float(i));
 }
 
-Colour Greyed(Colour c, float darkness) {
+Colour Greyed(Colour c, float darkness, float greying) {
     float grey = Luminance(c);
-    return Scale(Mix(c, {grey, grey, grey}, 0.36f), darkness);
+    return Scale(Mix(c, {grey, grey, grey}, greying), darkness);
 }
+
+// How light (the middle of its ramp, against the face) and how grey each set's
+// claimed land is beside its frame: the duller faces (terracotta, steel, rose,
+// emerald) are lifted, and steel keeps more of its colour, so large claimed
+// areas never look dull while the frame still stands out.
+const float InteriorMiddle[6] = {0.76f, 0.705f, 0.76f, 0.72f, 0.82f, 0.79f};
+const float InteriorGreying[6] = {0.36f, 0.36f, 0.3f, 0.36f, 0.4f, 0.38f};
 
 }   // namespace
 
@@ -92,7 +94,7 @@ int Entry(PaletteRange range, int i) {
 
 const std::vector<Colour>& RangeKeys(PaletteRange range) { return Plan()[range].keys; }
 
-ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
+ColourTable GamePalette(const std::vector<Rgb8>& levelColours) {
     ColourTable table{};
     const std::vector<RangePlan>& plan = Plan();
     for (int r = 0; r < RangeTile0; ++r) {
@@ -112,13 +114,12 @@ ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours) {
         // than the frame, its shadows cooler and its lights warmer, as lit stone is.
         for (int i = 0; i < InteriorTileEntries; ++i) {
             float t = float(i) / float(InteriorTileEntries - 1);
-            Colour shade = Greyed(face, 0.57f + 0.27f * t);
+            Colour shade = Greyed(face, InteriorMiddle[set] + 0.22f * (t - 0.5f), InteriorGreying[set]);
             shade = Mix(shade, t < 0.5f ? Colour{70, 80, 120} : Colour{255, 230, 170}, 0.1f * std::abs(2 * t - 1));
             table[Entry(PaletteRange(RangeTile0 + set), FilledTileEntries + i)] = ToRgb8(shade);
         }
     }
-    for (int p = 0; p < 6 && p < int(levelColours.size()); ++p)
-        for (int i = 0; i < LevelEntries && i < int(levelColours[p].size()); ++i)
-            table[Entry(PaletteRange(RangeLevel0 + p), i)] = levelColours[p][i];
+    for (int i = 0; i < LevelEntries && i < int(levelColours.size()); ++i)
+        table[Entry(RangeLevels, i)] = levelColours[i];
     return table;
 }

@@ -24,12 +24,7 @@ enum PaletteRange {
     RangeTile3,
     RangeTile4,
     RangeTile5,
-    RangeLevel0,   // the six level pictures, chosen from each picture's own colours
-    RangeLevel1,
-    RangeLevel2,
-    RangeLevel3,
-    RangeLevel4,
-    RangeLevel5,
+    RangeLevels,   // the level pictures' shared ramps, chosen from all six pictures at once
     RangeCount
 };
 
@@ -41,7 +36,7 @@ struct RangeInfo {
 
 constexpr int FilledTileEntries = 5, InteriorTileEntries = 6;
 constexpr int TileEntries = FilledTileEntries + InteriorTileEntries;
-constexpr int LevelEntries = 22;
+constexpr int LevelEntries = 132;
 
 const RangeInfo& Range(PaletteRange range);
 std::vector<int> Entries(PaletteRange range);   // every index of the range
@@ -50,4 +45,4 @@ int Entry(PaletteRange range, int i);           // the i-th index of the range
 const std::vector<Colour>& RangeKeys(PaletteRange range);
 
 // The game palette, with the entries of the level pictures filled in.
-ColourTable GamePalette(const std::vector<std::vector<Rgb8>>& levelColours);
+ColourTable GamePalette(const std::vector<Rgb8>& levelColours);

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int Cell = 12;
+// How many Interior entries one standard deviation of the grain spans.
+constexpr float InteriorGrainContrast = 0.95f;
 
 std::vector<Colour> RampOf(const IndexedPicture& picture, PaletteRange range) {
     std::vector<Colour> ramp;
@@ -131,7 +133,7 @@ void PaintBall(Canvas& canvas, Box box) {
 void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns) {
     float s = size / 12.0f, cx = x + 6 * s, cy = y + 6 * s;
     std::vector<PointF> shape;
-    for (PointF p : std::vector<PointF>{{1.9f, 1.7f}, {10.8f, 6}, {1.9f, 10.3f}, {4.3f, 6}})
+    for (PointF p : std::vector<PointF>{{1.7f, 1.5f}, {10.9f, 6}, {1.7f, 10.5f}, {3.3f, 6}})
         shape.push_back(Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns));
     std::vector<PointF> outline = Grown(shape, 1.5f * s);
     Box box{int(x), int(y), int(std::ceil(x + size)), int(std::ceil(y + size))};
@@ -164,20 +166,6 @@ enum TileSurface {
 constexpr TileSurface TileSurfaces[6] = {SurfaceRoughStone,    SurfaceLayeredStone, SurfaceBrushedMetal,
                                          SurfaceHammeredMetal, SurfaceGlaze,        SurfaceGlass};
 
-// Value noise whose lattice repeats every `period` lattice steps, so that a
-// tile drawn from it meets its copies without a seam.
-float RepeatingNoise(float x, float y, int period, int seed) {
-    int ix = int(std::floor(x)), iy = int(std::floor(y));
-    float fx = x - float(ix), fy = y - float(iy);
-    float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    auto corner = [&](int cx, int cy) {
-        return HashNoise(((cx % period) + period) % period, ((cy % period) + period) % period, seed);
-    };
-    float top = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * sx;
-    float bottom = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * sx;
-    return top + (bottom - top) * sy;
-}
-
 // How the surface lifts or lowers the light of the face at a pixel, about -0.3 .. 0.5.
 float SurfaceRelief(TileSurface surface, int x, int y) {
     float grain = HashNoise(x, y, 360 + surface) - 0.5f;
@@ -201,32 +189,52 @@ float SurfaceRelief(TileSurface surface, int x, int y) {
     return 0;
 }
 
-// The claimed land of a set: the set's material as one continuous surface,
-// 0 (dark) to 1 (light). Everything repeats every 12 pixels, so the tiles
-// join into one mass with no grid.
-float InteriorMaterial(TileSurface surface, int x, int y) {
-    constexpr float Turn = 2 * 3.14159265f / Cell;
-    float fx = float(x), fy = float(y);
+// The claimed land of a set: an even grain, light and dark about its middle
+// (0 mean, 1 standard deviation), made of waves that repeat with the tile, so
+// tiles join without a seam. Waves at the tile's own period (at most one cycle
+// a tile along each axis) are left out, so no stripe, check or column shows at
+// 12 pixels; each material weighs the finer waves its own way, and no one wave
+// stands out of the many.
+struct Grain {
+    float value[Cell][Cell];
+};
+
+// How strongly a material sounds the wave of u and v cycles a tile across and down.
+float GrainWeight(TileSurface surface, int u, int v) {
+    int finest = std::max(std::abs(u), std::abs(v));
     switch (surface) {
-    case SurfaceRoughStone: {   // packed pebbles
-        float pebbles = RepeatingNoise(fx / 3, fy / 3, 4, 410), grit = RepeatingNoise(fx / 1.5f, fy / 1.5f, 8, 411);
-        return 0.15f + 0.6f * pebbles + 0.25f * grit;
+    case SurfaceRoughStone: return finest >= 4 ? 1.0f : 0.7f;       // grit among small stones
+    case SurfaceLayeredStone: return finest >= 3 ? 1.0f : 0.5f;     // fine sand
+    case SurfaceBrushedMetal: return 1.0f / float(std::abs(u));     // short strokes along the rows
+    case SurfaceHammeredMetal: return finest <= 3 ? 1.0f : 0.45f;   // soft patina blotches
+    case SurfaceGlaze: return finest <= 3 ? 1.0f : 0.55f;           // a glaze pooled unevenly
+    case SurfaceGlass: return finest >= 3 ? 1.0f : 0.6f;            // glass with tiny bubbles
     }
-    case SurfaceLayeredStone:   // strata that wander a little
-        return 0.5f + 0.28f * std::sin(Turn * (2 * fy + 1.5f * std::sin(Turn * fx))) +
-               0.22f * (RepeatingNoise(fx / 2, fy / 2, 6, 420) - 0.5f);
-    case SurfaceBrushedMetal:   // long brush strokes along the rows
-        return 0.5f + 0.3f * (RepeatingNoise(fx / 6, fy, 2 * 6, 430) - 0.5f) * 2 +
-               0.15f * std::sin(Turn * (fx + 2 * fy));
-    case SurfaceHammeredMetal:   // dimples of a hammered sheet
-        return 0.1f + 0.8f * RepeatingNoise(fx / 2, fy / 2, 6, 440);
-    case SurfaceGlaze:   // a glaze pooled unevenly, with a soft ripple through it
-        return 0.2f + 0.65f * RepeatingNoise(fx / 4, fy / 4, 3, 460) + 0.12f * std::sin(Turn * (fx + fy));
-    case SurfaceGlass:   // glass with a diagonal ripple and a light band
-        return 0.5f + 0.35f * std::sin(Turn * (fx - fy)) * std::sin(Turn * (fx + fy)) +
-               0.15f * (RepeatingNoise(fx / 3, fy / 3, 4, 450) - 0.5f);
-    }
-    return 0.5f;
+    return 1;
+}
+
+Grain InteriorGrain(TileSurface surface) {
+    constexpr float Turn = 2 * 3.14159265f / Cell;
+    Grain grain{};
+    for (int v = -Cell / 2; v <= Cell / 2; ++v)
+        for (int u = 0; u <= Cell / 2; ++u) {
+            // Half the plane: the wave of (-u, -v) is the wave of (u, v).
+            // Waves that run straight along the rows or columns are left out too,
+            // so every row and every column averages alike.
+            if (u == 0 || v == 0 || (u == Cell / 2 && v < 0) || std::max(u, std::abs(v)) < 2) continue;
+            float amplitude = GrainWeight(surface, u, v) * (0.4f + HashNoise(u, v, 500 + surface));
+            float phase = 2 * 3.14159265f * HashNoise(u, v, 520 + surface);
+            for (int y = 0; y < Cell; ++y)
+                for (int x = 0; x < Cell; ++x)
+                    grain.value[y][x] += amplitude * std::cos(Turn * float(u * x + v * y) + phase);
+        }
+    float sum = 0, squares = 0;
+    for (const auto& row : grain.value)
+        for (float value : row) sum += value, squares += value * value;
+    float mean = sum / (Cell * Cell), deviation = std::sqrt(squares / (Cell * Cell) - mean * mean);
+    for (auto& row : grain.value)
+        for (float& value : row) value = (value - mean) / deviation;
+    return grain;
 }
 
 // The light of a Filled tile pixel, 0 (shadow) to 1 (bright edge): a raised
@@ -239,14 +247,11 @@ float FilledLight(TileSurface surface, int x, int y) {
     return std::clamp(0.5f + SurfaceRelief(surface, x, y), 0.3f, 0.95f);
 }
 
-// The 4 x 4 Bayer thresholds, for dithering the Interior material between its
-// few shades; 4 divides the tile, so the pattern repeats with it.
-constexpr int Bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
 }   // namespace
 
 void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
     PaletteRange range = PaletteRange(RangeTile0 + set);
+    const Grain grain = InteriorGrain(TileSurfaces[set]);
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x) {
             int entry;
@@ -254,18 +259,39 @@ void PaintTile(IndexedPicture& picture, int x0, int y0, int set, bool filled) {
                 float level = FilledLight(TileSurfaces[set], x, y) * float(FilledTileEntries - 1);
                 entry = std::clamp(int(std::lround(level)), 0, FilledTileEntries - 1);
             } else {
-                float level =
-                    std::clamp(InteriorMaterial(TileSurfaces[set], x, y), 0.0f, 1.0f) * float(InteriorTileEntries - 1);
-                float threshold = (float(Bayer4[y & 3][x & 3]) + 0.5f) / 16;
-                entry = FilledTileEntries + std::clamp(int(level + threshold), 0, InteriorTileEntries - 1);
+                // Low contrast: most of the grain within two entries of the middle.
+                float level = float(InteriorTileEntries - 1) / 2 + InteriorGrainContrast * grain.value[y][x];
+                entry = FilledTileEntries + std::clamp(int(std::lround(level)), 0, InteriorTileEntries - 1);
             }
             picture.at(x0 + x, y0 + y) = uint8_t(Entry(range, entry));
         }
 }
 
+namespace {
+
+// The ball on the board: a pale ring of light inside its dark rim, strongest
+// where light from behind catches the lower right, so the ball stands out from
+// the reds and magentas of its own hue as the dark rim does from light ground.
+void PaintBallRimLight(Canvas& ball) {
+    constexpr float Centre = Cell / 2.0f, Outer = Centre - 1, Inner = Outer - 1.6f;
+    PaintShape(
+        ball, {0, 0, Cell, Cell},
+        [](float x, float y) {
+            float d = std::hypot(x - Centre, y - Centre);
+            return d <= Outer && d > Inner;
+        },
+        [&](float x, float y) {
+            float toward = ((x - Centre) + (y - Centre)) / (std::sqrt(2.0f) * Outer);   // 1 at the lower right
+            return Mix(ball.at(int(x), int(y)), {255, 226, 234}, 0.7f + 0.3f * std::max(0.0f, toward));
+        });
+}
+
+}   // namespace
+
 void PaintSpriteRow(IndexedPicture& sheet) {
     Canvas ball(Cell, Cell);
     PaintBall(ball, {0, 0, Cell, Cell});
+    PaintBallRimLight(ball);
     MapSprite(sheet, ball, 0, Entries(RangeBall));
     for (int turn = 0; turn < 4; ++turn) {
         Canvas arrow(Cell, Cell);

@@ -22,9 +22,15 @@ void FillList(Dialog& dialog, int id, const char* const (&items)[N], int32_t sel
     list->selected = selected >= 0 && selected < static_cast<int32_t>(N) ? selected : -1;
 }
 
-// A list with nothing chosen leaves the stored choice as it was.
-void TakeChoice(Dialog& dialog, int id, int32_t& choice) {
-    const DialogControl* list = dialog.control(id);
+const DialogControl* FindControl(const Dialog& dialog, int id) {
+    for (const DialogControl& control : dialog.controls)
+        if (control.layout->id == id) return &control;
+    return nullptr;
+}
+
+// A list with nothing chosen leaves the choice as it was shown.
+void TakeChoice(const Dialog& dialog, int id, int32_t& choice) {
+    const DialogControl* list = FindControl(dialog, id);
     if (list && list->selected >= 0) choice = list->selected;
 }
 
@@ -65,12 +71,10 @@ bool TopTenProcedure(Dialog& dialog, DialogMessage message, int command) {
 }
 
 bool NameEntryProcedure(Dialog& dialog, DialogMessage message, int command) {
-    if (message == MessageCommand && command == CommandOk) {
-        const DialogControl* edit = dialog.control(NameControl);
-        // One byte per character in the file's code page, so the cut never splits one.
-        pendingName = Utf8ToWindows1252(edit ? edit->text : std::string()).substr(0, MaxEnteredNameLength);
-        pendingScore = static_cast<uint32_t>(gameState.score);
-    }
+    return CloseOnOk(dialog, message, command);
+}
+
+bool ScoreOvertakenProcedure(Dialog& dialog, DialogMessage message, int command) {
     return CloseOnOk(dialog, message, command);
 }
 
@@ -79,16 +83,23 @@ bool TrainingOptionsProcedure(Dialog& dialog, DialogMessage message, int command
         FillList(dialog, ClearBlocksList, ClearBlocksItems, trainingOptions.clearBlocksChoice);
         FillList(dialog, BallsList, BallsItems, trainingOptions.ballsChoice);
         FillList(dialog, BugsList, BugsItems, trainingOptions.bugsChoice);
-    } else if (command == CommandOk) {
-        TakeChoice(dialog, BallsList, trainingOptions.ballsChoice);
-        TakeChoice(dialog, ClearBlocksList, trainingOptions.clearBlocksChoice);
-        TakeChoice(dialog, BugsList, trainingOptions.bugsChoice);
-        dialog.end(CommandOk);
-    } else if (command == CommandCancel) {
-        appFlags.trainingConfirmed = 0;
-        dialog.end(CommandCancel);
+    } else if (command == CommandOk || command == CommandCancel) {
+        dialog.end(command);
     }
     return true;
+}
+
+TrainingOptions TrainingChoices(const Dialog& closed, TrainingOptions shown) {
+    TakeChoice(closed, BallsList, shown.ballsChoice);
+    TakeChoice(closed, ClearBlocksList, shown.clearBlocksChoice);
+    TakeChoice(closed, BugsList, shown.bugsChoice);
+    return shown;
+}
+
+std::string EnteredName(const Dialog& closed) {
+    const DialogControl* edit = FindControl(closed, NameControl);
+    // One byte per character in the file's code page, so the cut never splits one.
+    return Utf8ToWindows1252(edit ? edit->text : std::string()).substr(0, MaxEnteredNameLength);
 }
 
 bool QuitQuestionProcedure(Dialog& dialog, DialogMessage message, int command) {

@@ -33,21 +33,28 @@ void ShowHelp() { ShowFromMenu(HelpDialog, HelpProcedure); }
 
 void ShowTopTen() { ShowFromMenu(TopTenDialog, TopTenProcedure); }
 
-void ShowTrainingOptions() {
-    appFlags.trainingConfirmed = 1;
+std::optional<TrainingOptions> ShowTrainingOptions() {
     HandOverDisplay();
-    RunDialog(TrainingOptionsDialog, TrainingOptionsProcedure);
+    const Dialog closed = RunDialog(TrainingOptionsDialog, TrainingOptionsProcedure);
+    if (closed.result != CommandOk) return std::nullopt;
+    return TrainingChoices(closed, trainingOptions);
 }
 
-void ShowNameEntry() {
+std::string ShowNameEntry() {
     HandOverDisplay();
     PlaySoundEffect(SoundMenuChoice, CentreColumn);
-    RunDialog(NameEntryDialog, NameEntryProcedure);
+    return EnteredName(RunDialog(NameEntryDialog, NameEntryProcedure));
+}
+
+void ShowScoreOvertaken() {
+    HandOverDisplay();
+    PlaySoundEffect(SoundMenuChoice, CentreColumn);
+    RunDialog(ScoreOvertakenDialog, ScoreOvertakenProcedure);
 }
 
 void ConfirmQuit() {
     HandOverDisplay();
-    if (RunDialog(QuitQuestionDialog, QuitQuestionProcedure) == CommandYes) {
+    if (RunDialog(QuitQuestionDialog, QuitQuestionProcedure).result == CommandYes) {
         if (gameWindow) gameWindow->postCloseRequest();
         StopMusic();
     } else {

@@ -2,6 +2,7 @@
 
 // A campaign's score entered among the high scores as the game ends.
 
-// Asks for the player's name, inserts the game's score into the table, saves
-// the table and shows the menu screen.
+// Reads the table again; when the game's score still takes a place there, asks
+// for the player's name, enters the score and saves the table, else says that
+// other games' scores came first. Then shows the menu screen.
 void EnterHighScore();

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,52 @@ bool KeepUnusableTableAside(const std::string& path, const std::string& fault) {
                  programName, QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str());
     return true;
 }
+// The table the file at `path` holds now (the default one where it holds
+// none) with this run's unsaved scores entered; a file that is there but
+// cannot be used leaves its fault in `unusable`.
+HighScoreTable TableWithUnsavedScores(const std::string& path, std::string& unusable) {
+    uint8_t bytes[HighScoreFileSize];
+    HighScoreTable table;
+    if (ReadTableFile(path, bytes, unusable))
+        DecodeHighScores(bytes, table);
+    else
+        for (HighScoreEntry& entry : table.entries) entry = HighScoreEntry{EmptyPlaceName, 0};
+    for (const HighScoreEntry& entry : unsavedHighScores) InsertHighScore(table, entry);
+    return table;
+}
+
+// Says `message` on stderr unless it was the last said: a fault that stays is told once.
+void TellOnce(const std::string& message) {
+    static std::string told;
+    if (message == told) return;
+    std::fputs(message.c_str(), stderr);
+    told = message;
+}
+
+// Where the table is kept: false when its links lead where the game may not
+// write, which is told once (when `tell`) and leaves the scores in memory.
+bool FindTableFile(std::string& path, bool tell) {
+    const LinkedFile linked = FileBehindLinks(HighScoreFileName);
+    path = linked.file;
+    if (linked.fault == LinkFollowed) return true;
+    std::error_code unknown;
+    const std::string target = QuotedForMessage(std::filesystem::absolute(linked.file, unknown).string());
+    std::string why;
+    switch (linked.fault) {
+    case LinkOfAnotherAccount: why = "is a link another account made (at " + target + ")"; break;
+    case LinkToAnotherAccountsFile: why = "is a link to " + target + ", a file of another account"; break;
+    case LinkToNoRegularFile: why = "is a link to " + target + ", which is no regular file"; break;
+    case LinkToNullDevice:
+    case LinkFollowed: break;
+    }
+    const std::string message =
+        linked.fault == LinkToNullDevice
+            ? std::string(programName) + ": " + HighScoreFileName + " is a link to /dev/null: no high scores are kept\n"
+            : std::string(programName) + ": the high-score file " + HighScoreFileName + " " + why +
+                  "; the game does not write through it and keeps this session's high scores in memory only\n";
+    if (tell) TellOnce(message);
+    return false;
+}
 }   // namespace
 
 void EncodeHighScores(const HighScoreTable& table, uint8_t (&bytes)[HighScoreFileSize]) {
@@ -88,7 +135,11 @@ void DecodeHighScores(const uint8_t (&bytes)[HighScoreFileSize], HighScoreTable&
 }
 
 void LoadHighScores() {
-    const std::string path = FileBehindLinks(HighScoreFileName);
+    std::string path;
+    if (!FindTableFile(path, highScoresSavedToFile)) {
+        ResetHighScores();
+        return;
+    }
     if (highScoresSavedToFile) {
         // Free only while no save anywhere is under way, so every old temporary is a killed save's.
         const FileLock lock(path, LockTaking::IfFreeNow);
@@ -106,30 +157,44 @@ bool highScoresSavedToFile = true;
 std::vector<HighScoreEntry> unsavedHighScores;
 
 void SaveHighScores() {
-    static bool failureReported = false;
     if (!highScoresSavedToFile || unsavedHighScores.empty()) return;
     // The table as it is on disk now, which another copy of the game may have
     // saved since, with this game's new scores entered.
-    const std::string path = FileBehindLinks(HighScoreFileName);
-    const FileLock lock(path, LockTaking::Wait);
-    uint8_t bytes[HighScoreFileSize];
-    std::string unusable;
-    HighScoreTable merged;
-    if (ReadTableFile(path, bytes, unusable)) {
-        DecodeHighScores(bytes, merged);
-    } else {
-        if (!unusable.empty() && !KeepUnusableTableAside(path, unusable)) return;
-        for (HighScoreEntry& entry : merged.entries) entry = HighScoreEntry{EmptyPlaceName, 0};
+    std::string path;
+    if (!FindTableFile(path, true)) {
+        unsavedHighScores.clear();   // the table in memory holds them for the session
+        return;
     }
-    for (const HighScoreEntry& entry : unsavedHighScores) InsertHighScore(merged, entry);
+    const FileLock lock(path, LockTaking::Wait);
+    std::string unusable;
+    const HighScoreTable merged = TableWithUnsavedScores(path, unusable);
+    if (!unusable.empty() && !KeepUnusableTableAside(path, unusable)) return;
     highScoreTable = merged;
+    uint8_t bytes[HighScoreFileSize];
     EncodeHighScores(merged, bytes);
     std::string error;
     if (ReplaceFileContents(path, bytes, sizeof bytes, error)) {
         unsavedHighScores.clear();
         return;
     }
-    if (std::exchange(failureReported, true)) return;
-    std::fprintf(stderr, "%s: cannot save the high scores to %s in the current directory (%s); the game plays on\n",
-                 programName, QuotedForMessage(path).c_str(), error.c_str());
+    TellOnce(std::string(programName) + ": cannot save the high scores to " + QuotedForMessage(path) +
+             " in the current directory (" + error + "); the game plays on\n");
+}
+
+void RefreshHighScores() {
+    if (!highScoresSavedToFile) return;
+    std::string path;
+    if (!FindTableFile(path, false)) return;   // no table the game may read: the one in memory holds
+    const FileLock lock(path, LockTaking::Wait);
+    std::string unusable;
+    highScoreTable = TableWithUnsavedScores(path, unusable);
+}
+
+bool SaveNewHighScore(const HighScoreEntry& entry) {
+    if (!InsertHighScore(highScoreTable, entry)) return false;
+    unsavedHighScores.push_back(entry);
+    SaveHighScores();
+    return std::any_of(highScoreTable.entries.begin(), highScoreTable.entries.end(), [&](const HighScoreEntry& held) {
+        return held.playerName == entry.playerName && held.finalScore == entry.finalScore;
+    });
 }

@@ -21,8 +21,17 @@ void LoadHighScores();
 // another copy of the game may have saved since) under a lock on the file,
 // writes that, and shows it; nothing is written while no score waits. A
 // directory that cannot be written is reported once on stderr and the game
-// plays on, the scores waiting for the next save.
+// plays on, the scores waiting for the next save. A table behind a link the
+// game does not write through (see FileBehindLinks) is said once, read as
+// the default table and never written: its scores stay in memory.
 void SaveHighScores();
+// Makes the table shown the one the file holds now, read under its lock, with
+// this run's unsaved scores entered: other copies of the game may have saved
+// since. Nothing is read while a script is replayed.
+void RefreshHighScores();
+// Enters `entry` into the table and saves it; false when it takes no place,
+// in the table shown or in the one saved (other copies' scores came first).
+bool SaveNewHighScore(const HighScoreEntry& entry);
 // False while a script is replayed: a game watched again leaves the player's
 // file as it was.
 extern bool highScoresSavedToFile;

@@ -1,8 +1,6 @@
 #include "ui/high_scores.h"
 
 HighScoreTable highScoreTable;
-std::string pendingName;
-uint32_t pendingScore = 0;
 
 void ResetHighScores() {
     for (HighScoreEntry& entry : highScoreTable.entries) entry = HighScoreEntry{EmptyPlaceName, 0};
@@ -20,5 +18,3 @@ bool InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
     table.entries[place] = entry;
     return true;
 }
-
-bool InsertPendingScore() { return InsertHighScore(highScoreTable, HighScoreEntry{pendingName, pendingScore}); }

@@ -1,7 +1,9 @@
 #include "platform/fluid_synth.h"
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/fluidsynth/synth_complaints.h"
+#include "platform/printable_text.h"
 #include "platform/program_name.h"
 
 namespace {
@@ -46,14 +49,15 @@ bool LooksLikeSoundfont(const char* path) {
 }
 
 std::string chosenSoundfont;
+std::string chosenSoundfontNamedBy;   // "FILE:LINE: " or ""
 std::atomic<bool> chosenSoundfontFailed{false};
 void (*beforeSoundfontRead)() = nullptr;
 
 void SayChosenSoundfontFailed() {
     // Said once: the music is off for the whole run.
     if (!chosenSoundfontFailed.exchange(true))
-        std::fprintf(stderr, "%s: cannot load the soundfont %s; playing without music\n", programName,
-                     chosenSoundfont.c_str());
+        std::fprintf(stderr, "%s: %scannot load the soundfont %s; playing without music\n", programName,
+                     chosenSoundfontNamedBy.c_str(), QuotedForMessage(chosenSoundfont).c_str());
 }
 
 // FluidSynth loads soundfonts with OpenMP, which by default starts a thread per
@@ -61,10 +65,28 @@ void SayChosenSoundfontFailed() {
 // at all under a tight address-space limit. One thread loads as fast from one
 // disk. The setting belongs to the calling thread, so every thread that loads
 // instruments makes it; looked up at run time, as only FluidSynth brings OpenMP in.
+// The browser's FluidSynth is built without OpenMP (and a lookup there would abort).
 void LoadOnThisThreadOnly() {
+#ifndef __EMSCRIPTEN__
     using SetThreads = void (*)(int);
     if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+// A page on any static host has no threads (they need isolation headers): the
+// loader's work, a small soundfont's, is done at once where it would start.
+struct InlineLoader {
+    template <typename Work>
+    explicit InlineLoader(Work work) {
+        work();
+    }
+    void join() {}
+};
+using SoundfontLoader = InlineLoader;
+#else
+using SoundfontLoader = std::thread;
+#endif
 
 // The soundfont's file, read through plain stdio so that a load in progress can be
 // given up (the game closing while a big soundfont loads) and tests can slow it down.
@@ -248,12 +270,13 @@ private:
     std::vector<uint32_t> pending_;   // instrument messages for the loader; under pendingLock_
     int bank_[SongChannels] = {};
     std::map<std::pair<int, int>, int> held_;   // bank and program: the channel holding it
-    std::thread loader_;                        // last, so it starts with everything above in place
+    SoundfontLoader loader_;                    // last, so it starts with everything above in place
 };
 }   // namespace
 
-void ChooseSoundfont(const std::string& path) {
+void ChooseSoundfont(const std::string& path, const std::string& namedBy) {
     chosenSoundfont = path;
+    chosenSoundfontNamedBy = namedBy.empty() ? "" : QuotedForMessage(namedBy) + ": ";
     chosenSoundfontFailed = false;
 }
 

@@ -63,10 +63,13 @@ std::string TemporarySuffix(unsigned attempt) {
 
 // Symbolic links on Windows need a privilege players do not have, and the
 // game never makes one: the path is taken as it stands.
-std::string FileBehindLinks(const std::string& path) { return path; }
+LinkedFile FileBehindLinks(const std::string& path) { return LinkedFile{path, LinkFollowed}; }
 
-bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
-    std::wstring temporary;
+namespace {
+// Writes `bytes` to a new temporary beside `path`, flushed to the disk; its
+// name in `temporary`. False with `error` saying why, leaving none.
+bool WriteTemporary(const std::string& path, const void* bytes, std::size_t size, std::wstring& temporary,
+                    std::string& error) {
     HANDLE created = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; created == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
         temporary = WideText(DirectoryOf(path) + TemporaryPrefix(path) + TemporarySuffix(attempt));
@@ -84,14 +87,37 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
         error = SystemErrorText(GetLastError());
         ok = false;
     }
-    // Write-through: the move has reached the disk when it returns.
-    if (ok &&
-        !MoveFileExW(temporary.c_str(), WideText(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = SystemErrorText(GetLastError());
-        ok = false;
-    }
     if (!ok) DeleteFileW(temporary.c_str());
     return ok;
+}
+
+// Moves the temporary to `path`; write-through: the move has reached the disk when it returns.
+bool MoveTemporary(const std::wstring& temporary, const std::string& path, DWORD how, std::string& error) {
+    if (MoveFileExW(temporary.c_str(), WideText(path).c_str(), how | MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD failure = GetLastError();
+    error = SystemErrorText(failure);
+    DeleteFileW(temporary.c_str());
+    SetLastError(failure);
+    return false;
+}
+}   // namespace
+
+bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
+    std::wstring temporary;
+    // A read-only table is not replaced: the move over it is refused.
+    return WriteTemporary(path, bytes, size, temporary, error) &&
+           MoveTemporary(temporary, path, MOVEFILE_REPLACE_EXISTING, error);
+}
+
+bool CreateFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error,
+                        bool& nameTaken) {
+    std::wstring temporary;
+    nameTaken = false;
+    if (!WriteTemporary(path, bytes, size, temporary, error)) return false;
+    // Without MOVEFILE_REPLACE_EXISTING a move never replaces a file.
+    if (MoveTemporary(temporary, path, 0, error)) return true;
+    nameTaken = GetLastError() == ERROR_ALREADY_EXISTS || GetLastError() == ERROR_FILE_EXISTS;
+    return false;
 }
 
 void RemoveLeftoverTemporaries(const std::string& path) {

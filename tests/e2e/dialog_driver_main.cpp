@@ -2,6 +2,7 @@
 // keys 2 and F2: prints the choices a training game would start with, which
 // the real-window test reads. Key 3 opens the name entry and prints the name.
 #include <cstdio>
+#include <optional>
 
 #include "app/shell.h"
 #include "app/window_proc.h"
@@ -10,24 +11,24 @@
 #include "platform/keys.h"
 #include "platform/sdl_window.h"
 #include "screens/menu_screen.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
-#include "ui/high_scores.h"
 
 namespace {
 void ChooseTraining() {
-    ShowTrainingOptions();
-    if (appFlags.trainingConfirmed)
-        std::printf("training balls %d bugs %d clear blocks %d\n", trainingOptions.ballsChoice + 1,
-                    trainingOptions.bugsChoice, 130 - 10 * trainingOptions.clearBlocksChoice);
-    else
+    if (const std::optional<TrainingOptions> chosen = ShowTrainingOptions()) {
+        trainingOptions = *chosen;
+        std::printf("training balls %d bugs %d clear blocks %d\n", chosen->ballsChoice + 1, chosen->bugsChoice,
+                    130 - 10 * chosen->clearBlocksChoice);
+    } else {
         std::printf("training cancelled\n");
+    }
     std::fflush(stdout);
     ShowMenuScreen();
 }
 
 void EnterName() {
-    ShowNameEntry();
-    std::printf("name %s\n", pendingName.c_str());
+    std::printf("name %s\n", ShowNameEntry().c_str());
     std::fflush(stdout);
     ShowMenuScreen();
 }
@@ -39,7 +40,8 @@ int main() {
         std::fprintf(stderr, "dialog driver: no window: %s\n", window.error());
         return 1;
     }
-    ImGuiDialogHost dialogs(window);
+    const DesktopDialogKeys dialogKeys;
+    ImGuiDialogHost dialogs(window, dialogKeys);
     const DevicesInUse inUse(Devices{&window, &dialogs, nullptr});
     if (!StartUp()) return 1;
     bool running = true;

@@ -2,7 +2,7 @@
 # Every data file of one kind missing, cut to half its length, filled with
 # junk, or a directory, in turn: faults_data_files_test.sh ZORVEX DATA KIND [HOW...]
 #   pictures  the game says which file is bad in one line on stderr and exits with status 1
-#   effects   the game plays on in silence
+#   effects   the game says which file is bad in one line on stderr and plays on in silence
 #   music     the game plays on without music (the menu records silent)
 # HOW is any of missing truncated junk directory (all four by default).
 set -u
@@ -49,8 +49,12 @@ for number in "${numbers[@]}"; do
         effects)
             start_game "$play"
             play_and_quit
-            [[ -s "$E2E_TMP/zorvex.err" ]] && fail "$case_name: unexpected output on stderr"
-            echo "$case_name: plays on"
+            if [[ $how == truncated ]]; then   # what is cut off plays as silence
+                [[ -s "$E2E_TMP/zorvex.err" ]] && fail "$case_name: unexpected output on stderr"
+            else
+                check_plays_on_said "$number" "$case_name"
+            fi
+            echo "$case_name: plays on: $(cat "$E2E_TMP/zorvex.err")"
             ;;
         music)
             recording="$play/recording.raw"

@@ -13,14 +13,19 @@ SAVER=$3
 
 start_desktop
 
-play="$E2E_TMP/no-audio"
-make_play_dir "$play"
-SDL_AUDIODRIVER=no-such-driver start_game "$play"
-play_and_quit
-[[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "no audio device: not one line on stderr"
-grep -q '^zorvex: no sound: ' "$E2E_TMP/zorvex.err" || fail "no audio device: unexpected message"
-[[ -e "$play/Zorvex.ten" ]] && fail "no audio device: a table was written though no score was entered"
-echo "no audio device: $(cat "$E2E_TMP/zorvex.err")"
+# No driver at all, and ALSA finding no device (where it prints lines of its own).
+for audio in "SDL_AUDIODRIVER=no-such-driver" "SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device"; do
+    play="$E2E_TMP/no-audio"
+    rm -rf "$play"
+    make_play_dir "$play"
+    # shellcheck disable=SC2086 # the set-up's variables, a word each
+    start_game "$play" $audio
+    play_and_quit
+    [[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "$audio: not one line on stderr: $(cat "$E2E_TMP/zorvex.err")"
+    grep -q '^zorvex: no sound: ' "$E2E_TMP/zorvex.err" || fail "$audio: unexpected message"
+    [[ -e "$play/Zorvex.ten" ]] && fail "$audio: a table was written though no score was entered"
+    echo "$audio: $(cat "$E2E_TMP/zorvex.err")"
+done
 
 # Permission bits do not stop root, so as root the game runs as nobody.
 play=$(mktemp -d /tmp/zorvex-read-only.XXXXXX)

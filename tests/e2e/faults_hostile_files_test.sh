@@ -3,7 +3,7 @@
 # might leave in the play directory: faults_hostile_files_test.sh ZORVEX DATA REPLAY CASE
 #   endless   data files that are /dev/zero or a 1 GiB sparse file: a picture ends
 #             the game at once with one line naming it and status 1; a sound or the
-#             music is missing and the game plays on
+#             music is missing and the game plays on (a sound named in one line)
 #   fifo      data files, the table and a replay script that are FIFOs no one
 #             writes: nothing waits on them; a directory as the script is refused too
 #   song      songs whose notes come with no time between them: the sound keeps
@@ -54,7 +54,7 @@ plays_on_without() {
     endless "$play/zorvex.p$number" "$how"
     start_game "$play"
     play_and_quit
-    [[ -s "$E2E_TMP/zorvex.err" ]] && fail "zorvex.p$number $how: unexpected output on stderr"
+    check_plays_on_said "$number" "zorvex.p$number $how"
     echo "zorvex.p$number $how: plays on"
 }
 

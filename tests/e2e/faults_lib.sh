@@ -32,3 +32,17 @@ play_and_quit() {
 }
 
 FIXTURES="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/fuzz/fixtures"
+
+# What a game that plays on without data file zorvex.pNUMBER said: nothing for
+# the music; for a sound effect one line naming the file, saying the game plays
+# without its sound effects. Fails the test with CASE otherwise.
+check_plays_on_said() {
+    local number=$1 case_name=$2
+    if [[ $number == 01 ]]; then
+        [[ -s "$E2E_TMP/zorvex.err" ]] && fail "$case_name: unexpected output on stderr"
+        return 0
+    fi
+    [[ $(wc -l <"$E2E_TMP/zorvex.err") == 1 ]] || fail "$case_name: not one line on stderr"
+    grep -q "^zorvex: sound file zorvex.p$number .*; the game plays without sound effects$" "$E2E_TMP/zorvex.err" ||
+        fail "$case_name: the message does not name the file"
+}

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Recordings and scripts that meet what a careless or hostile user gives them.
 # Without a window: --record of a FIFO nothing reads, of /dev/full, of the
-# table and of a data file is refused at once with one line and status 2,
+# table, of a data file and under a file-size limit of nothing is refused at once with one line and status 2,
 # touching nothing; zorvex-replay shows a script's escape bytes quoted and
 # replays a script whose last line is torn, with one warning.
 # In a window: a recording whose pipe reader goes, and one that reaches a file
-# size limit, are reported once as it happens and play goes on; SIGHUP ends the
+# size limit, are reported once as it happens and play goes on; a reader that
+# stops reading never freezes the window, and SIGTERM still ends it; SIGHUP ends the
 # program as SIGTERM does, the recording ending with its digest; --play of a
 # 400,000-line script written out of order answers Esc.
 # Arguments: the game, its data directory, zorvex-replay.
@@ -37,6 +38,14 @@ Zorvex.ten|the game keeps its high scores there
 ./Zorvex.ten.bak|the game keeps its high scores there
 zorvex.p01|it is one of the game's data files
 CASES
+# Under a file-size limit of nothing the signal of the write kills nothing: the
+# header's failure is the refusal (told through a pipe, which the limit spares).
+(cd "$play" && ulimit -f 0 && exec env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$ZORVEX_BIN" --record limited0.txt) \
+    2>&1 >/dev/null | cat >"$E2E_TMP/refused.err"
+status=${PIPESTATUS[0]}
+[[ $status == 2 && $(cat "$E2E_TMP/refused.err") == "zorvex: cannot record to limited0.txt: File too large" ]] ||
+    fail "--record under ulimit -f 0: status $status: $(cat "$E2E_TMP/refused.err")"
+echo "--record under ulimit -f 0: $(cat "$E2E_TMP/refused.err")"
 [[ $(cat "$play/Zorvex.ten") == "my scores" ]] || fail "a refused --record touched the table"
 cmp -s "$E2E_TMP/p01" "$play/zorvex.p01" || fail "a refused --record touched zorvex.p01"
 [[ -e "$play/Zorvex.ten.bak" ]] && fail "a refused --record made Zorvex.ten.bak"
@@ -81,7 +90,7 @@ echo "pipe closed under the recording: $(cat "$E2E_TMP/zorvex.err")"
 
 # A file size limit, as a full disk, stops the recording at its last whole line, which replays.
 limited="$E2E_TMP/limited.txt"
-(trap '' XFSZ && ulimit -f 1 && cd "$play" && exec env SDL_AUDIODRIVER=dummy "$ZORVEX_BIN" --window --record "$limited") \
+(ulimit -f 1 && cd "$play" && exec env SDL_AUDIODRIVER=dummy "$ZORVEX_BIN" --window --record "$limited") \
     2>"$E2E_TMP/zorvex.err" &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
@@ -97,6 +106,26 @@ wait_for_exit 30 || fail "the game did not end after its window was closed"
 (cd "$play" && "$REPLAY_BIN" "$limited") >/dev/null 2>"$E2E_TMP/limited.err" ||
     fail "the cut recording does not replay: $(cat "$E2E_TMP/limited.err")"
 echo "recording cut by a size limit at $(stat -c %s "$limited") bytes: $(cat "$E2E_TMP/zorvex.err"); it replays"
+
+# A reader that keeps the pipe open but never reads (here one whose pipe is full
+# before the game starts) never freezes the window: keys still work, and SIGTERM
+# ends the game at once, the lost end of the recording told in one line.
+mkfifo "$E2E_TMP/stalled"
+sleep 600 <"$E2E_TMP/stalled" &
+E2E_PIDS+=("$!")
+head -c 65536 /dev/zero >"$E2E_TMP/stalled"
+start_game "$play" -- --window --record "$E2E_TMP/stalled"
+wait_for_window
+press 1
+hold Right 0.5
+press Escape n
+kill -TERM "$GAME_PID"
+wait_for_exit 30 || fail "SIGTERM did not end the game whose recording's reader stalled"
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after SIGTERM with a stalled reader"
+[[ $(grep -c recording "$E2E_TMP/zorvex.err") == 1 ]] &&
+    grep -qF "zorvex: the recording $E2E_TMP/stalled is cut short (its reader stopped reading" "$E2E_TMP/zorvex.err" ||
+    fail "the stalled reader was not told once: $(cat "$E2E_TMP/zorvex.err")"
+echo "stalled pipe under the recording: $(cat "$E2E_TMP/zorvex.err")"
 
 # A hangup ends the program as SIGTERM does: the recording gets its end and digest.
 hung="$E2E_TMP/hangup.txt"

@@ -71,4 +71,23 @@ grep -q '^end [0-9]' "$E2E_TMP/elsewhere/game.txt" || fail "the recording was no
     fail "the installed zorvex-replay could not replay the recording: $(cat "$E2E_TMP/replayed.txt")"
 [[ "# digest $(tail -n 1 "$E2E_TMP/replayed.txt")" == "$(tail -n 1 "$E2E_TMP/elsewhere/game.txt")" ]] ||
     fail "the installed zorvex-replay does not reach the recording's digest"
+# The launcher's folders give way to those the settings file names, and
+# --save-settings through it keeps only what the player typed.
+conf="$E2E_TMP/config/zorvex/zorvex.conf"
+mkdir -p "$(dirname "$conf")"
+printf 'directory = %s\n' "$E2E_TMP/nowhere" >"$conf"
+XDG_CONFIG_HOME="$E2E_TMP/config" env -u DISPLAY "$prefix/bin/zorvex" 2>"$E2E_TMP/launched.err"
+status=$?
+[[ $status == 2 ]] && grep -q "^zorvex: $conf:1: cannot play in $E2E_TMP/nowhere: " "$E2E_TMP/launched.err" ||
+    fail "the settings file's directory did not win over the launcher's: status $status, $(cat "$E2E_TMP/launched.err")"
+rm "$conf"
+XDG_CONFIG_HOME="$E2E_TMP/config" env -u DISPLAY "$prefix/bin/zorvex" --save-settings --window 2>"$E2E_TMP/launched.err"
+grep -q "^zorvex: settings saved to $conf" "$E2E_TMP/launched.err" ||
+    fail "--save-settings through the launcher saved nothing: $(cat "$E2E_TMP/launched.err")"
+[[ $(grep -v '^#' "$conf") == "window = yes" ]] || fail "the launcher's folders were saved: $(cat "$conf")"
+# A relative XDG_DATA_HOME names no folder: the play directory stays in HOME.
+mkdir "$E2E_TMP/here"
+(cd "$E2E_TMP/here" && XDG_DATA_HOME=relative "$prefix/bin/zorvex" --version >/dev/null) ||
+    fail "the launcher does not start with a relative XDG_DATA_HOME"
+[[ -e "$E2E_TMP/here/relative" ]] && fail "the launcher made a folder under the current directory"
 echo "install test passed"

@@ -25,7 +25,8 @@ window_is() { [[ $(window_size) == "$1" ]]; }
 window_is_not() { [[ $(window_size) != "$1" ]]; }
 
 make_play_directory
-start_desktop
+# Wide enough for the window at twice the page's size with its frame, where the status line reads cleanly.
+start_desktop 1300x1024
 start_game "$PLAY"
 wait_for_window
 wait_until 60 menu_shows || fail "no menu: $(game_text "${MENU[@]}")"

@@ -6,14 +6,17 @@ ZORVEX_BIN=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
-# A login session has its runtime directory; without one the Wayland library adds a line of its own.
+# With and without a login session's runtime directory (without one the
+# Wayland library has a line of its own to say, which the game holds back).
 mkdir -m 700 runtime
-for driver in no-such-driver ""; do
+for case in "no-such-driver|made" "|made" "|none"; do
+    driver=${case%|*}
     if [[ -n $driver ]]; then videodriver=(SDL_VIDEODRIVER="$driver"); else videodriver=(-u SDL_VIDEODRIVER); fi
-    env -u DISPLAY -u WAYLAND_DISPLAY "${videodriver[@]}" XDG_RUNTIME_DIR="$dir/runtime" SDL_AUDIODRIVER=dummy \
+    if [[ ${case#*|} == made ]]; then runtime=(XDG_RUNTIME_DIR="$dir/runtime"); else runtime=(-u XDG_RUNTIME_DIR); fi
+    env -u DISPLAY -u WAYLAND_DISPLAY "${videodriver[@]}" "${runtime[@]}" SDL_AUDIODRIVER=dummy \
         timeout 60 "$ZORVEX_BIN" 2>err.txt
     status=$?
-    case=${driver:-"no SDL_VIDEODRIVER"}
+    case="${driver:-no SDL_VIDEODRIVER}, runtime directory: ${case#*|}"
     [[ $status == 1 ]] || { echo "FAIL ($case): exit status $status"; cat err.txt; exit 1; }
     [[ $(wc -l <err.txt) == 1 ]] || { echo "FAIL ($case): expected one line on stderr:"; cat err.txt; exit 1; }
     grep -q '^zorvex: ' err.txt || { echo "FAIL ($case): unexpected message:"; cat err.txt; exit 1; }

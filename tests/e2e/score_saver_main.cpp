@@ -16,10 +16,7 @@ int main(int argc, char** argv) {
     LoadHighScores();
     if (argc > 3)
         while (!std::filesystem::exists(argv[3])) usleep(1000);
-    pendingName = argv[1];
-    pendingScore = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
     // As the name entry does.
-    if (InsertPendingScore()) unsavedHighScores.push_back(HighScoreEntry{pendingName, pendingScore});
-    SaveHighScores();
+    SaveNewHighScore(HighScoreEntry{argv[1], static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10))});
     return unsavedHighScores.empty() ? 0 : 1;
 }

@@ -29,10 +29,11 @@ system_keys_leave() {
 }
 
 make_play_directory
-start_desktop
+# Wide enough for the window at twice the page's size with its frame.
+start_desktop 1300x1024
 start_game "$PLAY"
 wait_for_window
-wait_until 30 has_size 1280x1024 || fail "the game did not start full screen: $(window_size)"
+wait_until 30 has_size 1300x1024 || fail "the game did not start full screen: $(window_size)"
 wait_until 60 menu_shows || fail "no menu: $(game_text "${MENU[@]}")"
 
 press 1
@@ -46,7 +47,7 @@ wait_until 30 board_moves || fail "Shift did not start play"
 press p
 wait_until 10 board_still || fail "P did not pause the game"
 capture_game && keep_game paused
-system_keys_leave paused 1280x1024
+system_keys_leave paused 1300x1024
 
 press shift
 wait_until 30 board_moves || fail "Shift did not end the pause"

@@ -22,4 +22,5 @@ for size in 16 24 32 48 64 128 256; do
     [[ $(identify -format '%m %w %h' "$icon" 2>/dev/null) == "PNG $size $size" ]] || fail "no ${size}x${size} icon"
 done
 [[ -s "$unpacked/usr/share/icons/hicolor/scalable/apps/zorvex.svg" ]] || fail "no scalable icon"
+[[ -s "$unpacked/usr/share/doc/zorvex/README" ]] || fail "no README for players in /usr/share/doc/zorvex"
 echo "package checks passed"

@@ -46,7 +46,8 @@ trap unmount_all EXIT
 bind() { mkdir -p "$root$2" && mount "${@:3}" "$1" "$root$2" && mounts+=("$root$2"); }
 bind proc /proc -t proc || fail "cannot mount /proc in the root"
 bind /dev /dev --rbind || fail "cannot mount /dev in the root"
-in_root() { chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games DEBIAN_FRONTEND=noninteractive "$@"; }
+root_env=(env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games DEBIAN_FRONTEND=noninteractive)
+in_root() { chroot "$root" "${root_env[@]}" "$@"; }
 
 cp "$deb" "$root/tmp/"
 # The root is thrown away after the test: dpkg need not wait for the disk.
@@ -59,14 +60,18 @@ in_root apt-get install -y -qq "/tmp/${deb##*/}" >"$E2E_TMP/install.log" 2>&1 ||
 in_root useradd --create-home player || fail "cannot add a player"
 start_desktop
 bind /tmp/.X11-unix /tmp/.X11-unix --bind || fail "cannot share the desktop with the root"
-in_root chroot --userspec=player:player / env HOME=/home/player DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
-    /usr/games/zorvex --window >"$E2E_TMP/zorvex.err" 2>&1 &
+# Started without a shell function between, so that each program on the way
+# execs the next and the process started is the game itself.
+chroot "$root" "${root_env[@]}" chroot --userspec=player:player / env HOME=/home/player DISPLAY="$DISPLAY" \
+    SDL_AUDIODRIVER=dummy /usr/games/zorvex --window >"$E2E_TMP/zorvex.err" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
 wait_for_window
 [[ -d "$root/home/player/.local/share/zorvex" ]] || fail "the installed game made no play directory"
 screenshot "$E2E_TMP/installed.png"
-pkill -TERM -f /usr/lib/games/zorvex/zorvex
+[[ $(readlink "/proc/$GAME_PID/exe") == "$root/usr/lib/games/zorvex/zorvex" ]] ||
+    fail "process $GAME_PID is $(readlink "/proc/$GAME_PID/exe"), not the installed game"
+kill -TERM "$GAME_PID"
 wait_for_exit 30
 ((GAME_STATUS == 0)) || fail "the installed game ended with status $GAME_STATUS"
 

@@ -9,7 +9,10 @@ namespace {
 void PassHangupOn(int) { kill(getpid(), SIGTERM); }
 }   // namespace
 
-void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+void IgnoreSignalsOfFailedWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void TreatHangupAsTermination() {
     struct sigaction action {};
