@@ -2,26 +2,19 @@
 
 #include "platform/data_folder.h"
 
-MusicPlayer* musicPlayer = nullptr;
-
-namespace {
-void DiscardPlayer() {
-    delete musicPlayer;
-    musicPlayer = nullptr;
-}
-}   // namespace
+std::unique_ptr<MusicPlayer> musicPlayer;
 
 bool StartMusic(const char* fileName, bool playNow) {
     if (musicPlayer) StopMusic();
-    musicPlayer = new MusicPlayer;
+    musicPlayer = std::make_unique<MusicPlayer>();
     if (OpenSong(DataFilePath(fileName).c_str(), musicPlayer->song) != SongOk) {
-        DiscardPlayer();
+        musicPlayer.reset();
         return false;
     }
     if (!playNow) return true;
     if (PlaySong(musicPlayer->song, true) != SongOk) {
         CloseSong(musicPlayer->song);
-        DiscardPlayer();
+        musicPlayer.reset();
         return false;
     }
     return true;
@@ -35,5 +28,5 @@ void StopMusic() {
     if (!musicPlayer) return;
     StopSong(musicPlayer->song);
     CloseSong(musicPlayer->song);
-    DiscardPlayer();
+    musicPlayer.reset();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 #include "audio/mids_song.h"
 
@@ -7,8 +8,8 @@
 struct MusicPlayer {
     MidsSong* song = nullptr;
 };
-// Null while no song is loaded.
-extern MusicPlayer* musicPlayer;
+// Empty while no song is loaded.
+extern std::unique_ptr<MusicPlayer> musicPlayer;
 
 // Loads the song file, afresh, and when `playNow` plays it looping from its
 // start; false when there is no music.

@@ -8,6 +8,10 @@ class AudioOutput;
 
 // The sound-effect output: up to MaxSoundBuffers buffers in slots numbered
 // from 1 in creation order, each holding one voice of the audio output.
+// A sound thus has two names below the game's effect: its slot, which is all
+// the game holds (a number it can keep, test and pass on, bounded and released
+// in order here), and the voice, the mixer's own handle, which never leaves
+// this device and the output that made it.
 class SoundDevice {
 public:
     static constexpr int MaxSoundBuffers = 100;

@@ -2,30 +2,18 @@
 #include <memory>
 
 #include "audio/sound_device.h"
+#include "core/sound_effect.h"
 
-// The eleven sound effects, panned by the board column of their event.
+// The sound effects on their device: each effect (core/sound_effect.h) is
+// loaded into a slot of its own and played from the side of its column.
 
-enum SoundEffect {
-    SoundBallBounce = 0,
-    SoundTrailClosed = 1,
-    SoundArrowBlocked = 2,
-    SoundBallOnTrail = 3,
-    SoundBallMeetsArrow = 4,
-    SoundBugMeetsArrow = 5,
-    SoundInterrupt = 6,
-    SoundMenuChoice = 7,
-    SoundBackToMenu = 8,
-    SoundLevelComplete = 9,
-    SoundGameOver = 10,
-};
-constexpr int SoundEffectCount = 11;
-constexpr int CentreColumn = 25;
 // Hundredths of a decibel of pan per board column away from the centre.
 constexpr int PanPerColumn = 120;
 
 // The device the effects live on, from LoadSoundEffects to DestroySoundDevice.
 extern std::unique_ptr<SoundDevice> soundDevice;
-// The slot of each effect; after a complete start-up effect n holds slot n + 1.
+// The slot of each effect, the one name of its sound outside the device; after
+// a complete start-up effect n holds slot n + 1.
 extern int effectBuffers[SoundEffectCount];
 
 // The file of `effect`: "zorvex.p03" for the first, up to "zorvex.p13".

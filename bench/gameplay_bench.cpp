@@ -119,7 +119,9 @@ void BM_CaptureAreas(benchmark::State& state) {
         state.PauseTiming();
         SeedBoard(shape);
         state.ResumeTiming();
-        CaptureAreas();
+        PlayReport report;
+        CaptureAreas(report);
+        benchmark::DoNotOptimize(report);
     }
     state.counters["sweeps"] = sweeps;
     state.counters["open"] = open;

@@ -12,11 +12,12 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game/board_drawing.h"
 #include "game/frame_driver.h"
 #include "game/levels.h"
+#include "game/phases.h"
 #include "pages/page_fill.h"
 #include "platform/surface_presenter.h"
-#include "playfield/board_drawing.h"
 #include "playfield/playfield.h"
 #include "screens/game_screen.h"
 #include "screens/menu_screen.h"

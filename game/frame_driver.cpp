@@ -1,10 +1,11 @@
 #include "game/frame_driver.h"
 
+#include "audio/sound_effects.h"
 #include "core/game_state.h"
+#include "game/board_drawing.h"
 #include "game/levels.h"
 #include "gfx/display_device.h"
-#include "playfield/board_drawing.h"
-#include "playfield/cell_tick.h"
+#include "playfield/motion.h"
 #include "playfield/playfield.h"
 #include "playfield/score.h"
 #include "screens/game_screen.h"
@@ -15,34 +16,17 @@
 #include "ui/high_score_entry.h"
 #include "ui/high_scores.h"
 
-namespace {
+CellTicksPlayed cellTicksPlayed;
 
-constexpr int StepPixels = 2;
-constexpr int FramesPerStep = 6;
-constexpr int ArrowMinX = 20, ArrowMaxX = 608, ArrowMinY = 18, ArrowMaxY = 426;
-
-template <typename Mover>
-void Advance(Mover& mover) {
-    mover.x += StepPixels * mover.dx;
-    mover.y += StepPixels * mover.dy;
-}
-
-}   // namespace
-
-void MotionStep(Steering steering) {
-    gameState.exitAsked = 0;   // any movement closes an unanswered exit question for good
-    for (int i = 0; i < gameState.ballCount; ++i) Advance(balls[i]);
-    for (int i = 0; i < gameState.bugCount; ++i) Advance(bugs[i]);
-    // The arrow moves by whole cells, so these stop it exactly on the outermost cells.
-    if (arrow.dx == -1 && arrow.x - 1 < ArrowMinX) arrow.dx = 0;
-    if (arrow.dx == 1 && arrow.x + 1 > ArrowMaxX) arrow.dx = 0;
-    if (arrow.dy == -1 && arrow.y - 1 < ArrowMinY) arrow.dy = 0;
-    if (arrow.dy == 1 && arrow.y + 1 > ArrowMaxY) arrow.dy = 0;
-    Advance(arrow);
-    if (++gameState.stepFrame == FramesPerStep) {
-        gameState.stepFrame = 0;
-        CellTick(steering);
-        DrawChangedCells();
+void PlayReported(const PlayReport& report) {
+    for (int i = 0; i < report.effectCount; ++i) PlaySoundEffect(report.effects[i].effect, report.effects[i].column);
+    if (report.lifeChanged) DrawLifeMeter();
+    if (report.scoreChanged) DrawScore();
+    if (report.cellsChanged) DrawChangedCells();
+    if (report.levelComplete || report.gameOver) EndLevel(report);
+    if (report.cellTick) {
+        ++cellTicksPlayed.ticks;
+        cellTicksPlayed.latest = report;
     }
 }
 
@@ -120,7 +104,10 @@ void CountBoard() {
 }   // namespace
 
 void GameFrame(Steering steering) {
-    if (!gameState.waitForKey && !gameState.playStopped) MotionStep(steering);
+    if (!gameState.waitForKey && !gameState.playStopped) {
+        gameState.exitAsked = 0;   // any movement closes an unanswered exit question for good
+        PlayReported(MotionStep(steering));
+    }
     ComposeFrame();
     if (phaseState.boardActive) CountBoard();
     displayDevice->flip();

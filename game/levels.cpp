@@ -1,12 +1,12 @@
 #include "game/levels.h"
 
 #include "audio/music_switch.h"
-#include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game/board_drawing.h"
+#include "game/phases.h"
 #include "gfx/display_device.h"
-#include "playfield/board_drawing.h"
-#include "playfield/playfield.h"
+#include "playfield/level_board.h"
 #include "playfield/score.h"
 #include "screens/game_screen.h"
 #include "screens/picture_assets.h"
@@ -18,58 +18,6 @@ constexpr int LastTabledLevel = 19;
 // Tile set and picture of campaign levels 1..19.
 constexpr int CampaignTileSets[LastTabledLevel] = {0, 1, 2, 3, 4, 5, 2, 0, 1, 5, 4, 2, 5, 5, 5, 5, 5, 5, 5};
 constexpr int CampaignPictures[LastTabledLevel] = {0, 1, 2, 3, 4, 5, 3, 5, 0, 2, 4, 5, 5, 5, 5, 5, 5, 5, 5};
-
-void PlaceArrow() {
-    arrow.x = CellLeft(RandomInRange(8, 42));
-    arrow.y = CellTop(0);
-    arrow.dx = arrow.dy = 0;
-    arrow.frame = 4;
-    arrow.laying = 0;
-}
-
-// No two balls start in the same column.
-void PlaceBall() {
-    int slot = 0;
-    while (slot < BallSlots && balls[slot].x != 0) ++slot;
-    if (slot == BallSlots) return;
-    Ball& ball = balls[slot];
-    for (bool close = true; close;) {
-        ball.x = CellLeft(RandomInRange(3, 47));
-        ball.y = CellTop(RandomInRange(3, 32));
-        ball.dx = 1 - 2 * RandomInRange(0, 2);
-        ball.dy = 1 - 2 * RandomInRange(0, 2);
-        ball.frame = 0;
-        close = false;
-        for (int j = 0; j < slot && !close; ++j) close = ball.x > balls[j].x - 10 && ball.x < balls[j].x + 10;
-    }
-}
-
-// Bugs start on the bottom, left or right edge, never on the arrow's top edge.
-void PlaceBug() {
-    int slot = 0;
-    while (slot < BugSlots && bugs[slot].x != 0) ++slot;
-    if (slot == BugSlots) return;
-    Bug& bug = bugs[slot];
-    switch (RandomInRange(0, 3)) {
-    case 0:
-        bug.x = CellLeft(RandomInRange(2, 48));
-        bug.y = CellTop(BoardRows - 1);
-        break;
-    case 1:
-        bug.x = CellLeft(0);
-        bug.y = CellTop(RandomInRange(2, 33));
-        break;
-    default:
-        bug.x = CellLeft(BoardCols - 1);
-        bug.y = CellTop(RandomInRange(2, 33));
-        break;
-    }
-    bug.dx = bug.dy = 0;
-    const int kind = RandomInRange(0, 3);
-    bug.kind = kind;
-    bug.frame = 9 + kind;
-    bug.heading = NoHeading;
-}
 
 }   // namespace
 
@@ -104,12 +52,7 @@ void StartNewGame() {
 }
 
 void SetUpLevel() {
-    for (Ball& ball : balls) ball.x = 0;
-    for (Bug& bug : bugs) bug.x = 0;
     const LevelPlan plan = PlanOfLevel(gameState.levelNumber);
-    gameState.ballCount = plan.balls;
-    gameState.bugCount = plan.bugs;
-    gameState.emptyCellsAllowed = plan.emptyCellsAllowed;
     if (plan.picture < 0) {
         // Training and the levels beyond the table: picture first, then tiles, both at random.
         LoadLevelPicture(RandomInRange(0, 6));
@@ -119,20 +62,28 @@ void SetUpLevel() {
         LoadLevelPicture(plan.picture);
     }
     gameState.exitAsked = 0;
-    gameState.decayTicks = 50;
     EnterPhase(PhaseLevelStart, 200);
-    ResetPlayfield();
-    PlaceArrow();
-    gameState.stepFrame = 0;
-    for (int i = 0; i < gameState.ballCount; ++i) PlaceBall();
-    for (int i = 0; i < gameState.bugCount; ++i) PlaceBug();
+    SetUpBoard(plan.balls, plan.bugs, plan.emptyCellsAllowed);
+    ResetDrawnCells();
     DrawChangedCells();
     SettleScore();
     DrawStatusLine();
-    arrow.laying = 0;
     gameState.playStopped = 0;
     gameState.waitForKey = 1;
     appFlags.inGame = 1;
+}
+
+void EndLevel(const PlayReport& report) {
+    const bool campaign = CurrentGameMode() == Campaign;
+    if (report.levelComplete) {
+        EnterPhase(PhaseLevelComplete, campaign ? 150 : 300);
+        if (campaign) ++gameState.levelNumber;
+        gameState.playStopped = 1;
+    }
+    if (report.gameOver) {
+        EnterPhase(PhaseGameOver, campaign ? 250 : 150);
+        gameState.playStopped = 1;
+    }
 }
 
 void LeaveGame() {

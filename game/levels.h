@@ -1,4 +1,5 @@
 #pragma once
+#include "playfield/play_report.h"
 
 // Starting games, setting up levels and leaving a game.
 
@@ -16,4 +17,7 @@ void ChooseGame(int levelNumber);
 void StartNewGame();
 // Sets up the level of levelNumber; the level opens waiting for a key.
 void SetUpLevel();
+// The level's end the rules reported: the level-complete board (and in a
+// campaign the next level's number), or the game-over board; play stops.
+void EndLevel(const PlayReport& report);
 void LeaveGame();

@@ -1,6 +1,7 @@
 #include "game/play_control.h"
 
 #include "core/game_state.h"
+#include "game/phases.h"
 
 namespace {
 

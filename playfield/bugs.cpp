@@ -1,6 +1,5 @@
 #include "playfield/bugs.h"
 
-#include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "playfield/hits.h"
@@ -90,15 +89,15 @@ void RunnerStep(Bug& bug, int col, int row) {
     }
 }
 
-void BugMeetsArrow(ArrowCell arrowCell) {
-    PlaySoundEffect(SoundBugMeetsArrow, arrowCell.col);
+void BugMeetsArrow(ArrowCell arrowCell, PlayReport& report) {
+    report.sound(SoundBugMeetsArrow, arrowCell.col);
     ChargeScore(40, 50);
-    ApplyHit(HitBugOnArrow);
+    ApplyHit(HitBugOnArrow, report);
 }
 
 }   // namespace
 
-void BugStep(Bug& bug, ArrowCell arrowCell) {
+void BugStep(Bug& bug, ArrowCell arrowCell, PlayReport& report) {
     const int col = CellColumnAt(bug.x), row = CellRowAt(bug.y);
     switch (bug.kind) {
     case Crawler: CrawlerStep(bug, col, row); break;
@@ -106,8 +105,8 @@ void BugStep(Bug& bug, ArrowCell arrowCell) {
     default: RunnerStep(bug, col, row); break;
     }
     // A bug waiting on the arrow's cell passes both tests and hits twice.
-    if (row == arrowCell.row && col + bug.dx == arrowCell.col) BugMeetsArrow(arrowCell);
-    if (row + bug.dy == arrowCell.row && col == arrowCell.col) BugMeetsArrow(arrowCell);
+    if (row == arrowCell.row && col + bug.dx == arrowCell.col) BugMeetsArrow(arrowCell, report);
+    if (row + bug.dy == arrowCell.row && col == arrowCell.col) BugMeetsArrow(arrowCell, report);
 }
 
 void HoldBugsOnBoard() {

@@ -1,9 +1,7 @@
 #include "playfield/capture.h"
 
-#include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "playfield/playfield.h"
-#include "playfield/rule_watch.h"
 #include "playfield/score.h"
 
 namespace {
@@ -57,16 +55,13 @@ void MarkInteriorCells() {
             if (playfield.at(col, row) == Filled && !HasOpenNeighbour(col, row)) playfield.at(col, row) = Interior;
 }
 
-void CompleteLevel() {
-    PlaySoundEffect(SoundLevelComplete, CentreColumn);
-    const bool campaign = CurrentGameMode() == Campaign;
-    EnterPhase(PhaseLevelComplete, campaign ? 150 : 300);
-    if (campaign) {
-        ++gameState.levelNumber;
-        GainLife(10);
-    }
+// The level's end as the rules have it: a campaign level's life bonus and
+// every level's points; the level that follows is the frame driver's.
+void CompleteLevel(PlayReport& report) {
+    report.sound(SoundLevelComplete, CentreColumn);
+    if (CurrentGameMode() == Campaign) GainLife(10);
     AddScore(200);
-    gameState.playStopped = 1;
+    report.levelComplete = true;
 }
 
 }   // namespace
@@ -79,15 +74,17 @@ int SpreadFromBalls() {
     return sweeps;
 }
 
-void CaptureAreas() {
-    WatchRules(RulesBeforeCapture);
+void CaptureAreas(PlayReport& report) {
+    const int scoreBefore = gameState.score;
     const int before = CountCells(Empty);
     SpreadFromBalls();
     ReplaceCells(Marked, Filled);
-    PlaySoundEffect(SoundTrailClosed, CellColumnAt(arrow.x));
+    report.sound(SoundTrailClosed, CellColumnAt(arrow.x));
     MarkInteriorCells();
-    if (CountCells(Empty) < gameState.emptyCellsAllowed) CompleteLevel();
+    if (CountCells(Empty) < gameState.emptyCellsAllowed) CompleteLevel(report);
     AddScore((before - CountCells(Empty)) * 10);
     gameState.decayTicks = 60;
-    WatchRules(RulesAfterCapture);
+    report.cellsChanged = true;
+    report.captured = true;
+    report.capturePoints = gameState.score - scoreBefore;
 }

@@ -1,19 +1,17 @@
 #include "playfield/cell_tick.h"
 
-#include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "playfield/bugs.h"
 #include "playfield/capture.h"
 #include "playfield/hits.h"
 #include "playfield/playfield.h"
-#include "playfield/rule_watch.h"
 #include "playfield/score.h"
-#include "screens/status_line.h"
 
 namespace {
 
 bool IsFrameColumn(int col) { return col == 0 || col == BoardCols - 1; }
 bool IsFrameRow(int row) { return row == 0 || row == BoardRows - 1; }
+bool IsClaimed(CellCode code) { return code == Filled || code == Interior; }
 
 struct BallHitRule {
     SoundEffect sound;
@@ -23,43 +21,47 @@ struct BallHitRule {
 constexpr BallHitRule TrailHit = {SoundBallOnTrail, 120, 100, HitBallOnTrail};
 constexpr BallHitRule ArrowHit = {SoundBallMeetsArrow, 60, 50, HitBallOnArrow};
 
-void BallHits(const BallHitRule& rule, int ballCol) {
-    PlaySoundEffect(rule.sound, ballCol);
+void BallHits(const BallHitRule& rule, int ballCol, PlayReport& report) {
+    report.sound(rule.sound, ballCol);
     ChargeScore(rule.penalty, rule.threshold);
-    ApplyHit(rule.kind);
+    ApplyHit(rule.kind, report);
 }
 
 // The six hit tests of one ball, each made on the grid as the ones before left it;
 // true when any took effect.
-bool TestBall(const Ball& ball, ArrowCell arrowCell) {
+bool TestBall(const Ball& ball, ArrowCell arrowCell, PlayReport& report) {
     const int col = CellColumnAt(ball.x), row = CellRowAt(ball.y);
     const int ahead[3][2] = {{col + ball.dx, row}, {col, row + ball.dy}, {col + ball.dx, row + ball.dy}};
     bool hit = false;
     for (const auto& cell : ahead) {
         if (playfield.at(cell[0], cell[1]) == Trail) {
-            BallHits(TrailHit, col);
+            BallHits(TrailHit, col, report);
             hit = true;
         }
     }
     for (const auto& cell : ahead) {
         if (cell[0] == arrowCell.col && cell[1] == arrowCell.row) {
-            BallHits(ArrowHit, col);
+            BallHits(ArrowHit, col, report);
             hit = true;
         }
     }
     return hit;
 }
 
-void LayOrCloseTrail(ArrowCell arrowCell) {
+void LayOrCloseTrail(ArrowCell arrowCell, PlayReport& report) {
     if (arrow.laying) {
         playfield.at(arrow.trailCol, arrow.trailRow) = Trail;
-        if (playfield.at(arrowCell.col, arrowCell.row) == Filled) {
+        report.cellsChanged = true;
+        // Claimed land of either kind closes the trail: a capture can reopen
+        // a pocket beside land walled in before, and the arrow may reach that
+        // land from the pocket.
+        if (IsClaimed(playfield.at(arrowCell.col, arrowCell.row))) {
             ReplaceCells(Trail, Filled);
-            CaptureAreas();
+            CaptureAreas(report);
         }
     }
     const CellCode ground = playfield.at(arrowCell.col, arrowCell.row);
-    if (ground == Filled || ground == Interior) {
+    if (IsClaimed(ground)) {
         arrow.laying = 0;
         arrow.safeX = arrow.x;
         arrow.safeY = arrow.y;
@@ -71,7 +73,7 @@ void LayOrCloseTrail(ArrowCell arrowCell) {
 }
 
 // A horizontal key wins over a vertical one; opposite keys on one axis cancel.
-void SteerArrow(ArrowCell arrowCell, Steering held) {
+void SteerArrow(ArrowCell arrowCell, Steering held, PlayReport& report) {
     if (held.up == held.down) arrow.dy = 0;
     if (held.right == held.left) arrow.dx = 0;
     if (held.up && !held.down) {
@@ -93,30 +95,28 @@ void SteerArrow(ArrowCell arrowCell, Steering held) {
     if (arrow.dx != 0) arrow.dy = 0;
     if (arrow.dx == 0 && arrow.dy == 0) return;
     const int col = arrowCell.col + arrow.dx, row = arrowCell.row + arrow.dy;
-    // A step off the board is stopped by the frame driver, not here.
+    // A step off the board is stopped by the motion's limits, not here.
     if (col < 0 || col >= BoardCols || row < 0 || row >= BoardRows) return;
     if (playfield.at(col, row) == Trail) {
         arrow.dx = arrow.dy = 0;
         ChargeScore(1, 10);
-        PlaySoundEffect(SoundArrowBlocked, arrowCell.col);
+        report.sound(SoundArrowBlocked, arrowCell.col);
     }
 }
 
-void DecayScore() {
+void DecayScore(PlayReport& report) {
     if (gameState.decayTicks > 0) --gameState.decayTicks;
     if (gameState.decayTicks == 0) ChargeScore(1, 10);
     if (gameState.score != gameState.shownScore) {
-        const bool lifeChanged = SettleScore();
-        DrawScore();
-        if (lifeChanged) DrawLifeMeter();
+        if (SettleScore()) report.lifeChanged = true;
+        report.scoreChanged = true;
         if (gameState.decayTicks == 0) gameState.decayTicks = 10;
     }
-    WatchRules(RulesAfterCellTick);
 }
 
 }   // namespace
 
-void BounceBall(int col, int row, int& dx, int& dy) {
+bool BounceBall(int col, int row, int& dx, int& dy) {
     const bool sideX = playfield.at(col + dx, row) != Empty;
     const bool sideY = playfield.at(col, row + dy) != Empty;
     const bool corner = playfield.at(col + dx, row + dy) != Empty;
@@ -126,29 +126,31 @@ void BounceBall(int col, int row, int& dx, int& dy) {
         dx = -dx;
         dy = -dy;
     }
-    if (!sideX && !sideY && !corner) return;
+    if (!sideX && !sideY && !corner) return false;
     // Beside the frame a reflection would point at a frame cell; the frame is a
     // wall for the reflected direction too, so the ball stays off it.
     if (IsFrameColumn(col + dx)) dx = -dx;
     if (IsFrameRow(row + dy)) dy = -dy;
-    PlaySoundEffect(SoundBallBounce, col);
+    return true;
 }
 
-void CellTick(Steering steering) {
+PlayReport CellTick(Steering steering) {
+    PlayReport report;
+    report.cellTick = true;
     const ArrowCell arrowCell{CellColumnAt(arrow.x), CellRowAt(arrow.y)};
-    bool ballHit = false;
     for (int i = 0; i < gameState.ballCount; ++i) {
         Ball& ball = balls[i];
-        if (TestBall(ball, arrowCell)) ballHit = true;
-        BounceBall(CellColumnAt(ball.x), CellRowAt(ball.y), ball.dx, ball.dy);
+        if (TestBall(ball, arrowCell, report)) report.ballHit = true;
+        const int col = CellColumnAt(ball.x);
+        if (BounceBall(col, CellRowAt(ball.y), ball.dx, ball.dy)) report.sound(SoundBallBounce, col);
     }
-    if (ballHit) {
-        WatchRules(RulesBugsHeld);
+    if (report.ballHit) {
         HoldBugsOnBoard();
     } else {
-        LayOrCloseTrail(arrowCell);
-        SteerArrow(arrowCell, steering);
-        for (int i = 0; i < gameState.bugCount; ++i) BugStep(bugs[i], arrowCell);
+        LayOrCloseTrail(arrowCell, report);
+        SteerArrow(arrowCell, steering, report);
+        for (int i = 0; i < gameState.bugCount; ++i) BugStep(bugs[i], arrowCell, report);
     }
-    DecayScore();
+    DecayScore(report);
+    return report;
 }

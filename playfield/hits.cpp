@@ -1,12 +1,10 @@
 #include "playfield/hits.h"
 
-#include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "playfield/playfield.h"
 #include "playfield/score.h"
-#include "screens/status_line.h"
 
-void ApplyHit(HitKind kind) {
+void ApplyHit(HitKind kind, PlayReport& report) {
     // The campaign's meter counts life down to 0, training's counts damage up to 99.
     struct LifeRule {
         unsigned cost, trainingFatalFrom;
@@ -18,13 +16,13 @@ void ApplyHit(HitKind kind) {
         LoseLife(rule.cost);
     else
         AddDamage(rule.cost, rule.trainingFatalFrom);
-    DrawLifeMeter();
+    report.lifeChanged = true;
     if (campaign ? gameState.lifeMeter == 0 : gameState.lifeMeter == FullLifeMeter) {
-        PlaySoundEffect(SoundGameOver, CentreColumn);
-        EnterPhase(PhaseGameOver, campaign ? 250 : 150);
-        gameState.playStopped = 1;
+        report.sound(SoundGameOver, CentreColumn);
+        report.gameOver = true;
     }
     ReplaceCells(Trail, Empty);
+    report.cellsChanged = true;
     arrow.x = arrow.safeX;
     arrow.y = arrow.safeY;
     arrow.dx = arrow.dy = 0;

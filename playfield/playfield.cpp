@@ -3,7 +3,6 @@
 #include <cstring>
 
 Playfield playfield;
-Playfield drawnCells;
 Ball balls[BallSlots];
 Bug bugs[BugSlots];
 Arrow arrow;
@@ -14,10 +13,7 @@ bool IsFrameCell(int col, int row) { return row == 0 || row == BoardRows - 1 || 
 
 void ResetPlayfield() {
     for (int row = 0; row < BoardRows; ++row) {
-        for (int col = 0; col < BoardCols; ++col) {
-            playfield.at(col, row) = IsFrameCell(col, row) ? Filled : Empty;
-            drawnCells.at(col, row) = Marked;
-        }
+        for (int col = 0; col < BoardCols; ++col) playfield.at(col, row) = IsFrameCell(col, row) ? Filled : Empty;
     }
 }
 
@@ -37,7 +33,6 @@ void ReplaceCells(CellCode from, CellCode to) {
 
 void ClearPlayfieldRecords() {
     std::memset(&playfield, 0, sizeof playfield);
-    std::memset(&drawnCells, 0, sizeof drawnCells);
     std::memset(balls, 0, sizeof balls);
     std::memset(bugs, 0, sizeof bugs);
     arrow = Arrow{};

@@ -16,8 +16,7 @@ struct Playfield {
     CellCode cells[BoardCellCount];   // column-major: (col, row) is col * BoardRows + row
     CellCode& at(int col, int row) { return cells[col * BoardRows + row]; }
 };
-extern Playfield playfield;
-extern Playfield drawnCells;   // the code last drawn for each cell; Marked = not drawn yet
+extern Playfield playfield;   // written by playfield/
 
 enum BugKind : int32_t { Crawler = 0, Wanderer = 1, Runner = 2 };
 enum Heading : int32_t { Right = 0, Down = 1, Left = 2, Up = 3, NoHeading = 10 };
@@ -48,9 +47,9 @@ struct Arrow {
 
 constexpr int BallSlots = 10;
 constexpr int BugSlots = 11;
-extern Ball balls[BallSlots];
-extern Bug bugs[BugSlots];
-extern Arrow arrow;
+extern Ball balls[BallSlots];   // written by playfield/
+extern Bug bugs[BugSlots];      // written by playfield/
+extern Arrow arrow;             // written by playfield/
 
 // Screen position to cell, and cell to screen position.
 constexpr int CellColumnAt(int x) { return (x - BoardLeft) / CellSize; }
@@ -58,12 +57,12 @@ constexpr int CellRowAt(int y) { return (y - BoardTop) / CellSize; }
 constexpr int CellLeft(int col) { return BoardLeft + CellSize * col; }
 constexpr int CellTop(int row) { return BoardTop + CellSize * row; }
 
-// Every cell Empty, the frame Filled, and every cell marked as not drawn yet.
+// Every cell Empty and the frame Filled.
 void ResetPlayfield();
 // Number of cells holding `code` (0..1750).
 int CountCells(CellCode code);
 // Every cell holding `from` gets `to`, in one pass.
 void ReplaceCells(CellCode from, CellCode to);
 
-// Clears the grid, the drawn grid and every mover slot (for tests and the replay tool).
+// Clears the grid and every mover slot (for tests and the replay tool).
 void ClearPlayfieldRecords();

@@ -9,6 +9,7 @@
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "doubles/headless_audio_output.h"
+#include "game/frame_driver.h"
 #include "playfield/cell_tick.h"
 #include "playfield/playfield.h"
 #include "tests/audio_fixtures.h"
@@ -69,35 +70,35 @@ const Case Cases[] = {
          QuietBoard(game);
          BallBeside(Filled);
      },
-     [](GameHarness&) { CellTick({}); },
+     [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundBallBounce, 5}}},
     {"trail closes",
      [](GameHarness& game) {
          QuietBoard(game);
          ArrowClosesItsTrail();
      },
-     [](GameHarness&) { CellTick({}); },
+     [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundTrailClosed, 40}}},
     {"arrow blocked by its trail",
      [](GameHarness& game) {
          QuietBoard(game);
          playfield.at(41, 0) = Trail;
      },
-     [](GameHarness&) { CellTick({.right = true}); },
+     [](GameHarness&) { PlayReported(CellTick({.right = true})); },
      {{SoundArrowBlocked, 40}}},
     {"ball runs into the trail",
      [](GameHarness& game) {
          QuietBoard(game);
          BallBeside(Trail);
      },
-     [](GameHarness&) { CellTick({}); },
+     [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundBallOnTrail, 5}}},
     {"ball meets the arrow",
      [](GameHarness& game) {
          QuietBoard(game);
          ArrowOpenBesideTheBall();
      },
-     [](GameHarness&) { CellTick({}); },
+     [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundBallMeetsArrow, 5}}},
     {"bug meets the arrow",
      [](GameHarness& game) {
@@ -105,7 +106,7 @@ const Case Cases[] = {
          gameState.bugCount = 1;
          bugs[0] = Bug{CellLeft(39), CellTop(0), 0, 0, 9, Crawler, Right, 0};   // crawls right along the frame
      },
-     [](GameHarness&) { CellTick({}); },
+     [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundBugMeetsArrow, 40}}},
     {"pause",
      [](GameHarness& game) { game.startCampaign(); },
@@ -138,7 +139,7 @@ const Case Cases[] = {
          ArrowClosesItsTrail();
          gameState.emptyCellsAllowed = BoardCellCount;
      },
-     [](GameHarness&) { CellTick({}); },
+     [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundTrailClosed, 40}, {SoundLevelComplete, CentreColumn}}},
     {"game over",
      [](GameHarness& game) {
@@ -146,7 +147,7 @@ const Case Cases[] = {
          ArrowOpenBesideTheBall();
          gameState.lifeMeter = 5;
      },
-     [](GameHarness&) { CellTick({}); },
+     [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundBallMeetsArrow, 5}, {SoundGameOver, CentreColumn}}},
 };
 

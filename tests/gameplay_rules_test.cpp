@@ -1,6 +1,9 @@
 // The rules that are tables: level plans, hits, bounces, the crawler's turns,
-// and the capture on small boards.
+// the capture on small boards, and what a tick reports. The rules run on the
+// records alone, with no display, sound or data files.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/random.h"
@@ -9,6 +12,7 @@
 #include "playfield/capture.h"
 #include "playfield/cell_tick.h"
 #include "playfield/hits.h"
+#include "playfield/level_board.h"
 #include "playfield/playfield.h"
 #include "tests/game_harness.h"
 
@@ -18,13 +22,21 @@ class Rules : public testing::Test {
 protected:
     // A campaign at level 1 on a board with the frame claimed and no movers.
     void SetUp() override {
-        game.startCampaign();
+        ResetGameRecords();
+        ClearPlayfieldRecords();
+        ResetRandom();
+        gameState.levelNumber = 1;
+        gameState.lifeMeter = 50;
         ResetPlayfield();
-        gameState.bugCount = 0;
-        gameState.ballCount = 0;
     }
-    GameHarness game;
+    PlayReport unheard;   // for the steps whose report the case does not read
 };
+
+std::vector<SoundEffect> EffectsOf(const PlayReport& report) {
+    std::vector<SoundEffect> effects;
+    for (int i = 0; i < report.effectCount; ++i) effects.push_back(report.effects[i].effect);
+    return effects;
+}
 
 TEST_F(Rules, LevelPlans) {
     struct Case {
@@ -54,11 +66,15 @@ TEST_F(Rules, LevelPlans) {
     EXPECT_EQ(PlanOfLevel(0).bugs, 0);
 }
 
-TEST_F(Rules, SetUpLevelPlacesEveryMoverWhereItMayStart) {
+TEST_F(Rules, ALevelsBoardPlacesEveryMoverWhereItMayStart) {
     for (int level : {19, 0, 25}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        gameState.levelNumber = level;
-        SetUpLevel();
+        const LevelPlan plan = PlanOfLevel(level);
+        SetUpBoard(plan.balls, plan.bugs, plan.emptyCellsAllowed);
+        EXPECT_EQ(gameState.ballCount, plan.balls);
+        EXPECT_EQ(gameState.bugCount, plan.bugs);
+        EXPECT_EQ(gameState.emptyCellsAllowed, plan.emptyCellsAllowed);
+        EXPECT_EQ(CountCells(Filled), 2 * (BoardCols + BoardRows) - 4) << "only the frame is claimed";
         EXPECT_EQ(arrow.y, CellTop(0));
         EXPECT_GE(CellColumnAt(arrow.x), 8);
         EXPECT_LE(CellColumnAt(arrow.x), 41);
@@ -78,9 +94,6 @@ TEST_F(Rules, SetUpLevelPlacesEveryMoverWhereItMayStart) {
             EXPECT_EQ(bugs[i].frame, 9 + bugs[i].kind);
         }
         EXPECT_EQ(bugs[gameState.bugCount].x, 0) << "a slot beyond the bug count is in use";
-        EXPECT_EQ(gameState.waitForKey, 1);
-        EXPECT_EQ(phaseState.phase, PhaseLevelStart);
-        EXPECT_EQ(phaseState.boardDuration, 200);
     }
 }
 
@@ -101,8 +114,6 @@ TEST_F(Rules, HitsMoveTheLifeMeterByKindAndMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " kind " << c.kind << " before " << c.before);
         gameState.levelNumber = c.level;
-        phaseState = PhaseState{};
-        gameState.playStopped = 0;
         gameState.score = 500;
         gameState.lifeMeter = c.before;
         PutArrow(20, 0);
@@ -111,13 +122,12 @@ TEST_F(Rules, HitsMoveTheLifeMeterByKindAndMode) {
         arrow.dx = 1;
         arrow.laying = 1;
         playfield.at(20, 1) = Trail;
-        ApplyHit(c.kind);
+        PlayReport report;
+        ApplyHit(c.kind, report);
         EXPECT_EQ(gameState.lifeMeter, c.after);
-        EXPECT_EQ(phaseState.phase == PhaseGameOver, c.gameOver);
-        EXPECT_EQ(gameState.playStopped, c.gameOver ? 1 : 0);
-        if (c.gameOver) {
-            EXPECT_EQ(phaseState.boardDuration, c.level ? 250 : 150);
-        }
+        EXPECT_EQ(report.gameOver, c.gameOver);
+        EXPECT_EQ(EffectsOf(report), c.gameOver ? std::vector{SoundGameOver} : std::vector<SoundEffect>{});
+        EXPECT_TRUE(report.lifeChanged && report.cellsChanged);
         EXPECT_EQ(gameState.score, 500) << "a hit's score penalty belongs to the tick";
         EXPECT_EQ(CountCells(Trail), 0);
         EXPECT_EQ(arrow.x, CellLeft(20));
@@ -145,7 +155,6 @@ TEST_F(Rules, BallHitsCostPointsAboveTheirThresholdsTrailFirstAndTheScoreStillDe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetPlayfield();
-        phaseState = PhaseState{};
         gameState.lifeMeter = 50;
         gameState.ballCount = 1;
         PutBall(0, 10, 10, 1, 1);
@@ -199,9 +208,7 @@ TEST_F(Rules, SteeringAndTheOwnTrailPenalty) {
 }
 
 TEST_F(Rules, TheScoreStartsToDecayAtTheFiftiethTickOfALevel) {
-    SetUpLevel();
-    gameState.ballCount = 0;
-    gameState.bugCount = 0;
+    SetUpBoard(0, 0, 0);
     gameState.score = 100;
     const struct { int tick, score; } checks[] = {{49, 100}, {50, 99}, {59, 99}, {60, 98}};
     int tick = 0;
@@ -223,7 +230,7 @@ TEST_F(Rules, BugsOtherThanTheCrawlerNeverStepOntoTheTrail) {
         for (auto [col, row] : {std::pair{21, 10}, {19, 10}, {20, 11}, {20, 9}}) playfield.at(col, row) = Trail;
         for (int i = 0; i < 40; ++i) {
             bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9 + kind, kind, NoHeading, 0};
-            BugStep(bugs[0], ArrowCell{1, 1});
+            BugStep(bugs[0], ArrowCell{1, 1}, unheard);
             ASSERT_EQ(bugs[0].dx, 0);
             ASSERT_EQ(bugs[0].dy, 0);
         }
@@ -234,7 +241,7 @@ TEST_F(Rules, ARunnerBlockedAfterOneCellStandsAndStartsAFreshRun) {
     ResetPlayfield();
     playfield.at(20, 20) = Filled;   // open ground all round
     bugs[0] = Bug{CellLeft(20), CellTop(20), 1, 0, 11, Runner, Right, 2};
-    BugStep(bugs[0], ArrowCell{1, 1});
+    BugStep(bugs[0], ArrowCell{1, 1}, unheard);
     EXPECT_EQ(bugs[0].dx, 0);
     EXPECT_EQ(bugs[0].dy, 0);
     EXPECT_EQ(bugs[0].heading, NoHeading);
@@ -319,7 +326,7 @@ TEST_F(Rules, CrawlerTurns) {
         bool sawExpected = false, sawOrElse = false;
         for (int i = 0; i < 200; ++i) {
             bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9, Crawler, c.heading, 0};
-            BugStep(bugs[0], ArrowCell{1, 1});
+            BugStep(bugs[0], ArrowCell{1, 1}, unheard);
             ASSERT_TRUE(bugs[0].heading == c.expected || bugs[0].heading == c.orElse) << "heading " << bugs[0].heading;
             sawExpected |= bugs[0].heading == c.expected;
             sawOrElse |= bugs[0].heading == c.orElse;
@@ -330,7 +337,7 @@ TEST_F(Rules, CrawlerTurns) {
     ResetPlayfield();
     playfield.at(20, 10) = Interior;
     bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9, Crawler, Left, 0};
-    BugStep(bugs[0], ArrowCell{1, 1});
+    BugStep(bugs[0], ArrowCell{1, 1}, unheard);
     EXPECT_EQ(bugs[0].dx, 1);
     EXPECT_EQ(bugs[0].heading, Left);
 }
@@ -340,12 +347,12 @@ TEST_F(Rules, RunnerRunsThreeCellsThenChoosesAgain) {
     for (int col = 0; col < BoardCols; ++col) playfield.at(col, 20) = Filled;
     bugs[0] = Bug{CellLeft(20), CellTop(20), 0, 0, 11, Runner, Right, 3};
     for (int step = 0; step < 3; ++step) {
-        BugStep(bugs[0], ArrowCell{1, 1});
+        BugStep(bugs[0], ArrowCell{1, 1}, unheard);
         EXPECT_EQ(bugs[0].dx, 1) << "step " << step;
         bugs[0].x += CellSize;
     }
     EXPECT_EQ(bugs[0].stepsLeft, 0);
-    BugStep(bugs[0], ArrowCell{1, 1});   // a fresh run, or a wait when it points off the row
+    BugStep(bugs[0], ArrowCell{1, 1}, unheard);   // a fresh run, or a wait when it points off the row
     EXPECT_TRUE(bugs[0].stepsLeft == 2 || (bugs[0].stepsLeft == 3 && bugs[0].heading == NoHeading));
 }
 
@@ -358,20 +365,24 @@ TEST_F(Rules, ABugWaitingOnTheArrowHitsTwice) {
     bugs[0] = Bug{CellLeft(20), CellTop(0), 0, 0, 10, Wanderer, NoHeading, 0};
     playfield.at(19, 0) = Empty;   // leave it nowhere to go
     playfield.at(21, 0) = Empty;
-    BugStep(bugs[0], ArrowCell{20, 0});
+    PlayReport report;
+    BugStep(bugs[0], ArrowCell{20, 0}, report);
     EXPECT_EQ(gameState.lifeMeter, 46u);
     EXPECT_EQ(gameState.score, 120);
+    EXPECT_EQ(EffectsOf(report), (std::vector{SoundBugMeetsArrow, SoundBugMeetsArrow}));
+    EXPECT_EQ(report.effects[1].column, 20) << "sounds from the arrow's column";
 }
 
-// Walls a board: '#' claimed, '.' open, 'o' open with a ball, rows 1.. of the inner board from the top.
+// Walls a board: '#' claimed, '.' open, 'o' open with a ball, '@' claimed with
+// a ball, rows 1.. of the inner board from the top.
 void SeedBoard(std::initializer_list<const char*> rows) {
     ResetPlayfield();
     gameState.ballCount = 0;
     int row = 1;
     for (const char* line : rows) {
         for (int col = 1; line[col - 1]; ++col) {
-            if (line[col - 1] == '#') playfield.at(col, row) = Filled;
-            if (line[col - 1] == 'o') PutBall(gameState.ballCount++, col, row, 1, 1);
+            if (line[col - 1] == '#' || line[col - 1] == '@') playfield.at(col, row) = Filled;
+            if (line[col - 1] == 'o' || line[col - 1] == '@') PutBall(gameState.ballCount++, col, row, 1, 1);
         }
         ++row;
     }
@@ -393,6 +404,7 @@ TEST_F(Rules, CaptureClaimsEveryRegionWithoutABall) {
         {"a ball in each part", {"..#..o", "o.#...", "..#..."}, 0},
         {"a diagonal gap does not join", {"o.#...", "..#...", "...#..", "###..."}, 11},
         {"openness turns corners and runs back up", {"o.####", "#.#..#", "#...##", "######"}, 0},
+        {"a ball on claimed ground reopens its cell", {"o.@..."}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,21 +413,26 @@ TEST_F(Rules, CaptureClaimsEveryRegionWithoutABall) {
         gameState.score = 0;
         gameState.decayTicks = 3;
         gameState.emptyCellsAllowed = 0;
-        CaptureAreas();
+        PlayReport report;
+        CaptureAreas(report);
         EXPECT_EQ(open - CountCells(Empty), c.claimed);
         EXPECT_EQ(gameState.score, 10 * c.claimed);
+        EXPECT_TRUE(report.captured);
+        EXPECT_EQ(report.capturePoints, 10 * c.claimed);
+        EXPECT_EQ(EffectsOf(report), std::vector{SoundTrailClosed});
         EXPECT_EQ(gameState.decayTicks, 60u);
         EXPECT_EQ(CountCells(Marked), 0);
         for (int i = 0; i < gameState.ballCount; ++i)
             EXPECT_EQ(playfield.at(CellColumnAt(balls[i].x), CellRowAt(balls[i].y)), Empty);
-        EXPECT_EQ(phaseState.phase, PhaseLevelStart) << "no level is complete with nothing allowed";
+        EXPECT_FALSE(report.levelComplete) << "no level is complete with nothing allowed";
     }
 }
 
 TEST_F(Rules, CaptureMarksWalledInCellsInterior) {
     SeedBoard({"o.....", "......", "......", "......", "......"});
     // A claimed cell with an open diagonal neighbour stays Filled; the land beyond becomes Interior.
-    CaptureAreas();
+    PlayReport report;
+    CaptureAreas(report);
     EXPECT_EQ(playfield.at(7, 4), Filled);   // beside open (6, 4)
     EXPECT_EQ(playfield.at(7, 6), Filled);   // open (6, 5) is its diagonal neighbour
     EXPECT_EQ(playfield.at(3, 6), Filled);
@@ -448,17 +465,107 @@ TEST_F(Rules, CaptureCompletesTheLevelBelowTheAllowance) {
         gameState.lifeMeter = c.lifeBefore;
         gameState.score = 1000;
         gameState.emptyCellsAllowed = c.allowed;
-        gameState.playStopped = 0;
-        phaseState = PhaseState{};
-        CaptureAreas();
+        PlayReport report;
+        CaptureAreas(report);
         EXPECT_EQ(gameState.lifeMeter, c.lifeAfter);
-        EXPECT_EQ(phaseState.phase == PhaseLevelComplete, c.complete);
-        EXPECT_EQ(gameState.playStopped, c.complete ? 1 : 0);
+        EXPECT_EQ(report.levelComplete, c.complete);
         EXPECT_EQ(gameState.score, c.complete ? 1200 : 1000);
-        if (c.complete) {
-            EXPECT_EQ(phaseState.boardDuration, c.level ? 150 : 300);
-        }
-        EXPECT_EQ(gameState.levelNumber, c.complete && c.level ? c.level + 1 : c.level);
+        EXPECT_EQ(report.capturePoints, c.complete ? 200 : 0);
+        EXPECT_EQ(EffectsOf(report),
+                  c.complete ? (std::vector{SoundTrailClosed, SoundLevelComplete}) : std::vector{SoundTrailClosed});
+        EXPECT_EQ(gameState.levelNumber, c.level) << "the next level is the frame driver's";
+    }
+}
+
+TEST_F(Rules, ATrailClosesOnClaimedLandOfEitherKind) {
+    // A 2 x 2 pocket at (20..21, 10..11) on a board claimed all round; the
+    // arrow laid the trail on (21, 10) and steps onto claimed (22, 10), walled
+    // in beside the pocket as a capture that reopened it leaves it.
+    for (CellCode land : {Filled, Interior}) {
+        SCOPED_TRACE(testing::Message() << "land " << int(land));
+        ResetPlayfield();
+        for (int col = 1; col < BoardCols - 1; ++col)
+            for (int row = 1; row < BoardRows - 1; ++row) playfield.at(col, row) = Filled;
+        for (int col : {20, 21})
+            for (int row : {10, 11}) playfield.at(col, row) = Empty;
+        playfield.at(22, 10) = land;
+        PutArrow(22, 10);
+        arrow.laying = 1;
+        arrow.trailCol = 21, arrow.trailRow = 10;
+        gameState.score = gameState.shownScore = 0;
+        const PlayReport report = CellTick({});
+        EXPECT_EQ(CountCells(Trail), 0);
+        EXPECT_EQ(CountCells(Empty), 0) << "the pocket holds no ball";
+        EXPECT_EQ(arrow.laying, 0);
+        EXPECT_TRUE(report.captured);
+        EXPECT_EQ(report.capturePoints, 30);
+        EXPECT_EQ(EffectsOf(report), std::vector{SoundTrailClosed});
+    }
+}
+
+TEST_F(Rules, ATickReportsWhatTheScreenMustRedraw) {
+    // The arrow stands on the frame at (20, 0), one ball far off at (40, 25).
+    struct Case {
+        const char* name;
+        void (*seed)();
+        bool cells, score, life;
+    };
+    const Case cases[] = {
+        {"nothing changes", [] {}, false, false, false},
+        {"the trail grows",
+         [] {
+             arrow.y = CellTop(2);
+             arrow.laying = 1;
+             arrow.trailCol = 20, arrow.trailRow = 1;
+         },
+         true, false, false},
+        {"the score wears away", [] { gameState.decayTicks = 1; }, false, true, false},
+        {"a bonus life", [] { gameState.score = 2001 + 500, gameState.bonusMark = 500; }, false, true, true},
+        {"a ball hits the arrow", [] { PutBall(0, 20, 1, 1, -1), PutArrow(21, 0); }, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayfield();
+        gameState.ballCount = 1;
+        PutBall(0, 40, 25, 1, 1);
+        arrow = Arrow{};
+        PutArrow(20, 0);
+        gameState.score = gameState.shownScore = 500;
+        gameState.decayTicks = 30;
+        c.seed();
+        const PlayReport report = CellTick({});
+        EXPECT_TRUE(report.cellTick);
+        EXPECT_EQ(report.cellsChanged, c.cells);
+        EXPECT_EQ(report.scoreChanged, c.score);
+        EXPECT_EQ(report.lifeChanged, c.life);
+    }
+}
+
+// The level's end as the frame driver plays it from a report.
+TEST(Levels, TheReportedEndOfALevelStopsPlayOnItsBoard) {
+    struct Case {
+        int level;
+        bool complete, gameOver;
+        GamePhase phase;
+        int duration, levelAfter;
+    };
+    const Case cases[] = {
+        {3, true, false, PhaseLevelComplete, 150, 4}, {0, true, false, PhaseLevelComplete, 300, 0},
+        {3, false, true, PhaseGameOver, 250, 3},      {0, false, true, PhaseGameOver, 150, 0},
+        {3, true, true, PhaseGameOver, 250, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " complete " << c.complete);
+        ResetGameRecords();
+        gameState.levelNumber = c.level;
+        PlayReport report;
+        report.levelComplete = c.complete;
+        report.gameOver = c.gameOver;
+        EndLevel(report);
+        EXPECT_EQ(phaseState.phase, c.phase);
+        EXPECT_EQ(phaseState.boardDuration, c.duration);
+        EXPECT_EQ(gameState.levelNumber, c.levelAfter);
+        EXPECT_EQ(gameState.playStopped, 1);
     }
 }
 

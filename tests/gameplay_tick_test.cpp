@@ -126,7 +126,8 @@ TEST_F(Tick, ABugMeetsTheArrowInTheCellItStepsIntoOrItsOwn) {
         gameState.lifeMeter = 50;
         PutArrow(c.arrowCol, c.arrowRow);
         Bug runner{CellLeft(c.col), CellTop(c.row), 0, 0, 11, Runner, c.heading, 2};
-        BugStep(runner, ArrowCell{c.arrowCol, c.arrowRow});
+        PlayReport report;
+        BugStep(runner, ArrowCell{c.arrowCol, c.arrowRow}, report);
         EXPECT_EQ(gameState.score, 500 - 40 * c.hits);
         EXPECT_EQ(gameState.lifeMeter, 50u - 2 * c.hits);
     }
@@ -214,7 +215,8 @@ TEST_F(Tick, OnlyTheCrawlerKeepsOutOfTheInterior) {
         SCOPED_TRACE(kind);
         for (int i = 0; i < 40; ++i) {
             Bug bug{CellLeft(20), CellTop(10), 0, 0, 9 + kind, kind, NoHeading, 0};
-            BugStep(bug, ArrowCell{1, 1});
+            PlayReport report;
+            BugStep(bug, ArrowCell{1, 1}, report);
             ASSERT_EQ(bug.dx != 0 || bug.dy != 0, kind != Crawler) << "draw " << i;
         }
     }
@@ -247,7 +249,8 @@ TEST(CrawlerChances, TurnsExactlyAsEachDrawnValueSays) {
             const uint32_t afterOneDraw = RandomState();
             SetRandomState(state);
             Bug crawler{CellLeft(20), CellTop(10), 0, 0, 9, Crawler, c.heading, 0};
-            BugStep(crawler, ArrowCell{1, 1});
+            PlayReport report;
+            BugStep(crawler, ArrowCell{1, 1}, report);
             ASSERT_EQ(crawler.heading, drawn != 1 ? c.turn : c.orElse) << "draw " << i << " gave " << drawn;
             ASSERT_EQ(RandomState(), afterOneDraw) << "one draw a step";
             turns += crawler.heading == c.turn;

@@ -2,7 +2,7 @@
 // open cells, claimed tiles and the trail, and only changed cells repainted.
 #include <gtest/gtest.h>
 
-#include "playfield/board_drawing.h"
+#include "game/board_drawing.h"
 #include "playfield/playfield.h"
 #include "screens/game_screen.h"
 #include "screens/picture_assets.h"
@@ -19,6 +19,7 @@ protected:
         ASSERT_TRUE(CreateBoardSurfaces());
         LoadLevelPicture(2);
         ResetPlayfield();
+        ResetDrawnCells();
     }
     SurfaceView Background() const { return displayDevice->view(backgroundSurface); }
     // Expects cell (col, row) to show sheet tile `column` (keyed over `under` when asked).

@@ -7,10 +7,9 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
-#include "game/frame_driver.h"
 #include "platform/keys.h"
+#include "playfield/motion.h"
 #include "playfield/playfield.h"
-#include "playfield/rule_watch.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ struct Snapshot {
     AppFlags app = appFlags;
     GameState game = gameState;
     PhaseState phase = phaseState;
-    Playfield grid = playfield, drawn = drawnCells;
+    Playfield grid = playfield;
     Arrow pointer = arrow;
     std::vector<Ball> ballSlots{balls, balls + BallSlots};
     std::vector<Bug> bugSlots{bugs, bugs + BugSlots};
@@ -30,7 +29,6 @@ struct Snapshot {
         gameState = game;
         phaseState = phase;
         playfield = grid;
-        drawnCells = drawn;
         arrow = pointer;
         std::copy(ballSlots.begin(), ballSlots.end(), balls);
         std::copy(bugSlots.begin(), bugSlots.end(), bugs);
@@ -152,21 +150,23 @@ void PlanKeys::stop() {
 }
 
 double LookAheadPlayer::lookAhead(const Plan& plan) {
+    // The rules alone, neither heard nor drawn, and undone afterwards.
     const Snapshot before;
-    // The play looked at is undone afterwards, so no check of the rules watches it.
-    const RuleWatcher watcher = std::exchange(ruleWatcher, nullptr);
     const int open = CountCells(Empty);
     const unsigned life = gameState.lifeMeter;
     const std::vector<int> planKeys = KeysOf(plan);
+    bool complete = false, stopped = false;
     for (int key : planKeys) {
         const Steering held = SteeringOf(key);
-        for (int f = 0; f < 6 && !gameState.playStopped; ++f) MotionStep(held);
+        for (int f = 0; f < 6 && !stopped; ++f) {
+            const PlayReport report = MotionStep(held);
+            stopped = report.levelComplete || report.gameOver;
+            complete = report.levelComplete && !report.gameOver;   // a game over after it ends the game instead
+        }
     }
-    const bool complete = phaseState.phase == PhaseLevelComplete;
     const int lost = std::abs(int(life) - int(gameState.lifeMeter));   // training's meter counts damage up
     const double value = complete ? 1e6 : double(open - CountCells(Empty) - 40 * lost) / double(planKeys.size());
     before.restore();
-    ruleWatcher = watcher;
     return value;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "game/frame_driver.h"
 #include "gfx/display_device.h"
 #include "playfield/cell_tick.h"
 #include "playfield/score.h"
@@ -81,7 +82,7 @@ TEST(Score, ABonusOfTheCellTickReachesTheStatusLine) {
     game.startCampaign();
     gameState.score = 2200;
     const unsigned life = gameState.lifeMeter;
-    CellTick({});
+    PlayReported(CellTick({}));
     ASSERT_EQ(gameState.lifeMeter, life + 1);
     const auto lifeDigits = [] {
         const SurfaceView view = displayDevice->view(backgroundSurface);

@@ -17,7 +17,6 @@ TEST(Playfield, ResetClaimsOnlyTheFrame) {
         EXPECT_EQ(playfield.at(0, row), Filled);
         EXPECT_EQ(playfield.at(BoardCols - 1, row), Filled);
     }
-    for (CellCode code : drawnCells.cells) ASSERT_EQ(code, Marked);
 }
 
 TEST(Playfield, StorageIsColumnMajor) {

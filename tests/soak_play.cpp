@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "doubles/scripted_dialogs.h"
+#include "game/frame_driver.h"
 #include "platform/keys.h"
 #include "playfield/playfield.h"
-#include "playfield/rule_watch.h"
 #include "tests/lookahead_player.h"
 #include "tests/soak_watch.h"
 
@@ -290,14 +290,16 @@ std::string BrokenPlayInvariant(const RuleExceptions& exceptions) {
     return "";
 }
 
-CaptureStart StartOfCapture() {
+CaptureStart StartOfCapture(const BoardView& before) {
     CaptureStart start;
-    std::copy(std::begin(playfield.cells), std::end(playfield.cells), start.cells);
-    start.score = gameState.score;
+    std::copy(std::begin(before.cells), std::end(before.cells), start.cells);
+    if (before.arrow.laying) start.cells[before.arrow.trailCol * BoardRows + before.arrow.trailRow] = Trail;
+    std::replace(std::begin(start.cells), std::end(start.cells), Trail, Filled);
+    start.score = before.score;
     return start;
 }
 
-std::string BrokenCapture(const CaptureStart& start) {
+std::string BrokenCapture(const CaptureStart& start, const PlayReport& report) {
     const std::vector<bool> open = OpenAfterCapture(start);
     for (int col = 1; col < BoardCols - 1; ++col)
         for (int row = 1; row < BoardRows - 1; ++row) {
@@ -309,27 +311,24 @@ std::string BrokenCapture(const CaptureStart& start) {
         }
     const int claimed = std::count(std::begin(start.cells), std::end(start.cells), Empty) - CountCells(Empty);
     const bool complete = CountCells(Empty) < gameState.emptyCellsAllowed;
-    if (complete != (phaseState.phase == PhaseLevelComplete))
+    if (complete != report.levelComplete)
         return std::string(complete ? "level not complete" : "level complete") + " with " +
                std::to_string(CountCells(Empty)) + " open cells, " + std::to_string(gameState.emptyCellsAllowed) +
                " allowed";
     const int score = start.score + 10 * claimed + (complete ? 200 : 0);
-    if (gameState.score != score)
-        return "score " + std::to_string(gameState.score) + " after a capture of " + std::to_string(claimed) +
-               " cells from " + std::to_string(start.score) + ", not " + std::to_string(score);
+    if (start.score + report.capturePoints != score)
+        return "score " + std::to_string(start.score + report.capturePoints) + " after a capture of " +
+               std::to_string(claimed) + " cells from " + std::to_string(start.score) + ", not " +
+               std::to_string(score);
     return "";
 }
 
 namespace {
-// The run the rule points report to.
+// What the checks of the cell ticks carry from one tick to the next.
 struct Watch {
-    GameHarness* game = nullptr;
-    SoakTally* tally = nullptr;
-    CaptureStart capture;
-    bool bugsHeld = false;           // in this tick
     RuleExceptions exceptions;       // from the last tick until the next
     RuleExceptions exceptionsNext;   // from the next tick on
-} watch;
+};
 
 // Which movers may stand off their ground after the next tick, as this one leaves the board.
 void NoteStrays(bool bugsHeld, RuleExceptions& next) {
@@ -350,46 +349,42 @@ void NoteReopened(const CaptureStart& start, RuleExceptions& exceptions) {
     }
 }
 
-void CheckRulePoint(RulePoint point) {
-    if (!watch.tally->fault.empty()) return;
+// Checks the cell tick that `report` tells of, which began on the board `before` shows.
+std::string BrokenCellTick(const BoardView& before, const PlayReport& report, Watch& watch) {
     std::string broken;
-    switch (point) {
-    case RulesBeforeCapture: watch.capture = StartOfCapture(); break;
-    case RulesAfterCapture:
-        broken = BrokenCapture(watch.capture);
-        NoteReopened(watch.capture, watch.exceptionsNext);
+    if (report.captured) {
+        const CaptureStart capture = StartOfCapture(before);
+        broken = BrokenCapture(capture, report);
+        NoteReopened(capture, watch.exceptionsNext);
         std::copy(std::begin(watch.exceptionsNext.reopened), std::end(watch.exceptionsNext.reopened),
                   watch.exceptions.reopened);
-        break;
-    case RulesBugsHeld: watch.bugsHeld = true; break;
-    case RulesAfterCellTick:
-        watch.exceptions = watch.exceptionsNext;
-        broken = BrokenPlayInvariant(watch.exceptions);
-        NoteStrays(watch.bugsHeld, watch.exceptionsNext);
-        watch.bugsHeld = false;
-        break;
     }
-    if (!broken.empty()) watch.tally->fault = "frame " + std::to_string(watch.game->frame()) + ": " + broken;
+    watch.exceptions = watch.exceptionsNext;
+    if (broken.empty()) broken = BrokenPlayInvariant(watch.exceptions);
+    NoteStrays(report.ballHit, watch.exceptionsNext);
+    return broken;
 }
 }   // namespace
 
 void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, SoakTally& tally) {
     RandomPlayer player(game, mode, seed);
-    watch = Watch{};
-    watch.game = &game;
-    watch.tally = &tally;
-    ruleWatcher = CheckRulePoint;
+    Watch watch;
     bool wasInGame = appFlags.inGame;
     int lastPhase = phaseState.phase;
     int lastStep = gameState.stepFrame;
     for (long n = 0; n < frames && tally.fault.empty(); ++n) {
         player.beforeFrame();
         const BoardView before = ViewOfTheGame();
+        const long ticksBefore = cellTicksPlayed.ticks;
         game.runFrames(1);
         ++tally.frames;
         if (!game.running()) {
             tally.fault = "the program closed";
             break;
+        }
+        if (cellTicksPlayed.ticks != ticksBefore) {
+            const std::string broken = BrokenCellTick(before, cellTicksPlayed.latest, watch);
+            if (!broken.empty()) tally.fault = "frame " + std::to_string(game.frame()) + ": " + broken;
         }
         const FrameVerdict verdict = JudgeFrame(before, ViewOfTheGame());
         if (verdict.captured) ++tally.captures;
@@ -417,7 +412,6 @@ void SoakPlay(GameHarness& game, GameMode mode, uint32_t seed, long frames, Soak
         lastPhase = phaseState.phase;
         lastStep = gameState.stepFrame;
     }
-    ruleWatcher = nullptr;
     if (tally.fault.empty()) tally.fault = MissingFromTheRun(tally);
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "playfield/play_report.h"
 #include "playfield/playfield.h"
 #include "tests/game_harness.h"
+#include "tests/soak_watch.h"
 
 // Long random play through the real main loop: a player that presses and
 // releases keys at random (from a fixed seed, so a failure replays), starts a
@@ -49,13 +51,16 @@ struct CaptureStart {
     CellCode cells[BoardCellCount];
     int score;
 };
-CaptureStart StartOfCapture();
-// The first rule of the capture that began at `start` that the records now
-// break, or "" when all hold: the open cells are exactly the regions of cells
-// open at the start that hold a ball (a ball's own cell is open even if it was
-// claimed), and the score rose by 10 for each cell claimed, 200 more when the
-// level is complete.
-std::string BrokenCapture(const CaptureStart& start);
+// The start of a capture in the cell tick that follows the board `before`
+// shows: the trail laid on to the arrow's cell and claimed.
+CaptureStart StartOfCapture(const BoardView& before);
+// The first rule of the capture that began at `start` that the records and
+// the tick's `report` break, or "" when all hold: the open cells are exactly
+// the regions of cells open at the start that hold a ball (a ball's own cell
+// is open even if it was claimed), the level is complete when fewer open cells
+// are left than it allows, and the capture scored 10 for each cell claimed,
+// 200 more when the level is complete.
+std::string BrokenCapture(const CaptureStart& start, const PlayReport& report);
 
 // What a run of `tally.frames` frames has not seen that the random player
 // makes long before then: a capture, a completed level. "" when it saw both or

@@ -99,17 +99,19 @@ TEST(Soak, TheRulesOwnExceptionsAreAllowedWhereTheyHold) {
 TEST(Soak, EveryBrokenCaptureIsReported) {
     const struct {
         const char* rule;
-        std::function<void(const CaptureStart&)> breakIt;
+        std::function<void(const CaptureStart&, PlayReport&)> breakIt;
         const char* reported;
     } cases[] = {
-        {"as played", [](const CaptureStart&) {}, ""},
-        {"claims nothing", [](const CaptureStart& start) { std::copy_n(start.cells, BoardCellCount, playfield.cells); },
+        {"as played", [](const CaptureStart&, PlayReport&) {}, ""},
+        {"claims nothing",
+         [](const CaptureStart& start, PlayReport&) { std::copy_n(start.cells, BoardCellCount, playfield.cells); },
          "open cell 1,1 without a ball after a capture"},
-        {"claims the balls' regions", [](const CaptureStart&) { ReplaceCells(Empty, Filled); },
+        {"claims the balls' regions", [](const CaptureStart&, PlayReport&) { ReplaceCells(Empty, Filled); },
          "claimed cell 11,1 in a ball's region after a capture"},
-        {"subtracts its points", [](const CaptureStart& start) { gameState.score = 2 * start.score - gameState.score; },
+        {"subtracts its points",
+         [](const CaptureStart&, PlayReport& report) { report.capturePoints = -report.capturePoints; },
          "score -2960 after a capture of 296 cells from 0, not 2960"},
-        {"completes the level too soon", [](const CaptureStart&) { EnterPhase(PhaseLevelComplete, 150); },
+        {"completes the level too soon", [](const CaptureStart&, PlayReport& report) { report.levelComplete = true; },
          "level complete with"},
     };
     GameHarness game;
@@ -121,10 +123,11 @@ TEST(Soak, EveryBrokenCaptureIsReported) {
         for (int row = 1; row < BoardRows - 1; ++row) playfield.at(10, row) = Filled;
         for (int i = 0; i < gameState.ballCount; ++i) PutBall(i, 20 + 2 * i, 10, 1, 1);
         playfield.at(20, 10) = Filled;   // a ball reflected onto claimed ground has its cell reopened
-        const CaptureStart start = StartOfCapture();
-        CaptureAreas();
-        c.breakIt(start);
-        const std::string broken = BrokenCapture(start);
+        const CaptureStart start = StartOfCapture(ViewOfTheGame());
+        PlayReport report;
+        CaptureAreas(report);
+        c.breakIt(start, report);
+        const std::string broken = BrokenCapture(start, report);
         if (*c.reported == 0)
             EXPECT_EQ(broken, "");
         else

@@ -178,7 +178,7 @@ std::string BrokenTick(const BoardView& before, const BoardView& after, FrameVer
     const bool laying = before.arrow.laying;
     if (laying) board[Index(Cell{before.arrow.trailCol, before.arrow.trailRow})] = Trail;
     const CellCode ground = board[Index(arrowCell)];
-    const bool closes = laying && ground == Filled;
+    const bool closes = laying && (ground == Filled || ground == Interior);
     uint32_t decayTicks = before.decayTicks;
     bool layingAfter = ground == Empty || (ground == Trail && laying);
     const int bugHits = BugHits(before, after, arrowCell);

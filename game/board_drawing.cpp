@@ -1,8 +1,9 @@
-#include "playfield/board_drawing.h"
+#include "game/board_drawing.h"
 
-#include "playfield/playfield.h"
 #include "screens/game_screen.h"
 #include "screens/picture_assets.h"
+
+Playfield drawnCells;
 
 namespace {
 

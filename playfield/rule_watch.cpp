@@ -1,3 +1,0 @@
-#include "playfield/rule_watch.h"
-
-RuleWatcher ruleWatcher = nullptr;
