@@ -34,6 +34,7 @@ protected:
 
 std::vector<SoundEffect> EffectsOf(const PlayReport& report) {
     std::vector<SoundEffect> effects;
+    effects.reserve(report.effectCount);
     for (int i = 0; i < report.effectCount; ++i) effects.push_back(report.effects[i].effect);
     return effects;
 }
