@@ -6,10 +6,21 @@ namespace {
 constexpr int64_t NanosecondsPerSecond = 1'000'000'000;
 constexpr int64_t TicksPerSecond = 60;
 constexpr int64_t MaxLagTicks = 6;
+
+class SystemClock : public ClockSource {
+public:
+    int64_t now() override { return MonotonicNanoseconds(); }
+    void sleepUntil(int64_t deadline) override { SleepUntil(deadline); }
+};
 }   // namespace
 
+ClockSource& SystemClockSource() {
+    static SystemClock clock;
+    return clock;
+}
+
 void TickClock::restart() {
-    start_ = MonotonicNanoseconds();
+    start_ = source_.now();
     ticks_ = 0;
 }
 
@@ -17,10 +28,10 @@ void TickClock::waitForTick() {
     ++ticks_;
     // Whole ticks from tick 0, so the rounding of 1/60 s never adds up.
     const int64_t deadline = start_ + ticks_ * NanosecondsPerSecond / TicksPerSecond;
-    const int64_t now = MonotonicNanoseconds();
+    const int64_t now = source_.now();
     if (now > deadline + MaxLagTicks * NanosecondsPerSecond / TicksPerSecond) {
         restart();
         return;
     }
-    if (now < deadline) SleepUntil(deadline);
+    if (now < deadline) source_.sleepUntil(deadline);
 }

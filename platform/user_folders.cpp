@@ -5,9 +5,11 @@
 
 namespace {
 
+EnvironmentLookup environmentLookup = nullptr;
+
 // A variable's value when it names an absolute path, as the XDG rules ask.
 std::string AbsoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
+    const char* value = environmentLookup ? environmentLookup(name) : std::getenv(name);
     if (!value || !*value || !std::filesystem::path(value).is_absolute()) return "";
     return value;
 }
@@ -41,3 +43,5 @@ std::string UserPicturesFolder() {
     }
     return folder;
 }
+
+void ReadUserFoldersFrom(EnvironmentLookup lookup) { environmentLookup = lookup; }

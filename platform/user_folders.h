@@ -9,3 +9,8 @@ std::string UserConfigFolder();
 // Where the user's pictures go: $XDG_PICTURES_DIR, else ~/Pictures when it exists
 // (the Pictures folder of the profile on Windows); "" when there is none.
 std::string UserPicturesFolder();
+
+// Where these read the environment's variables: the process's own environment,
+// unless a test hands in a lookup of its own (null gives the process's back).
+using EnvironmentLookup = const char* (*)(const char* name);
+void ReadUserFoldersFrom(EnvironmentLookup lookup);
