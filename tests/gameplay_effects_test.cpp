@@ -148,6 +148,19 @@ const Case Cases[] = {
      },
      [](GameHarness&) { CellTick({}); },
      {{SoundBallMeetsArrow, 5}, {SoundGameOver, CentreColumn}}},
+    {"the name entry opens",
+     [](GameHarness& game) {
+         QuietBoard(game);
+         ArrowOpenBesideTheBall();
+         gameState.lifeMeter = 5;
+         gameState.score = 5000;   // a place in the table
+         CellTick({});
+     },
+     [](GameHarness& game) {
+         game.tap(VkOther);   // lets the game-over board count
+         game.runUntil([] { return appFlags.inGame == 0; }, 300);
+     },
+     {{SoundMenuChoice, CentreColumn}}},
 };
 
 TEST(EffectWiring, EachEventSoundsItsEffectFromItsColumn) {
