@@ -151,15 +151,14 @@ const Case Cases[] = {
     {"the name entry opens",
      [](GameHarness& game) {
          QuietBoard(game);
-         ArrowOpenBesideTheBall();
          gameState.lifeMeter = 5;
          gameState.score = 5000;   // a place in the table
-         CellTick({});
+         ArrowOpenBesideTheBall();
+         PutBall(0, 4, 9, 1, 1);   // beside it at the next cell tick
+         game.tap(VkOther);
+         game.runToCellTick();
      },
-     [](GameHarness& game) {
-         game.tap(VkOther);   // lets the game-over board count
-         game.runUntil([] { return appFlags.inGame == 0; }, 300);
-     },
+     [](GameHarness& game) { game.runUntil([] { return appFlags.inGame == 0; }, 300); },
      {{SoundMenuChoice, CentreColumn}}},
 };
 
