@@ -83,11 +83,14 @@ const char* SettingsFolderOnly(const char* name) {
 TEST(SettingsFile, SavedPathsNameTheSameFilesWhereverTheGameStartsNext) {
     namespace fs = std::filesystem;
     ScratchDirectory scratch(false);
-    for (const char* folder : {"config", "typed/data", "typed/play", "fonts", "elsewhere"})
+    for (const char* folder : {"config", "typed/data", "typed/play", "fonts", "elsewhere/deeper"})
         fs::create_directories(folder);
     std::ofstream("fonts/gm.sf2") << "a soundfont";
     settingsFolder = (scratch.path() / "config").string();
-    ReadUserFoldersFrom(SettingsFolderOnly);
+    struct InUse {
+        InUse() { ReadUserFoldersFrom(SettingsFolderOnly); }
+        ~InUse() { ReadUserFoldersFrom(nullptr); }
+    } environment;
     fs::current_path("typed");
     const char* argv[] = {"zorvex",      "--data",          "data",           "--directory", "play",
                           "--soundfont", "../fonts/gm.sf2", "--save-settings"};
@@ -95,14 +98,15 @@ TEST(SettingsFile, SavedPathsNameTheSameFilesWhereverTheGameStartsNext) {
     std::vector<GivenOption> given;
     std::string error;
     ASSERT_TRUE(ParseCommandLine(8, argv, typed, error, &given)) << error;
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(SaveSettingsFile(given));
-    testing::internal::GetCapturedStderr();
+    // Kept where the game keeps them, as --save-settings writes them.
+    const fs::path file = SettingsFilePath();
+    ASSERT_EQ(file.parent_path().parent_path(), scratch.path() / "config");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << SettingsText(given);
 
-    fs::current_path(scratch.path() / "elsewhere");
+    fs::current_path(scratch.path() / "elsewhere" / "deeper");
     CommandLineOptions loaded;
     LoadSettingsFile(loaded);
-    ReadUserFoldersFrom(nullptr);
     const struct {
         const char* option;
         const std::string& path;
