@@ -176,6 +176,29 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await page.close();
     }
 
+    await check('PrintScreen offers the page as a PNG; Alt+Enter asks for full screen', async () => {
+      const downloads = path.join(work, 'shots');
+      fs.rmSync(downloads, {recursive: true, force: true});
+      page = await openPage(browser, server, '', downloads);
+      expect(await waitFor(30, () => menuShows(page)), 'no menu');
+      await press(page, 'PrintScreen');
+      const shot = () => fs.readdirSync(downloads).find((name) => /^zorvex-.*\.png$/.test(name));
+      expect(await waitFor(20, () => shot() !== undefined), 'no picture was offered: ' + (await pageMessages(page)));
+      await sleep(500);
+      const png = fs.readFileSync(path.join(downloads, shot()));
+      expect(png.readUInt32BE(16) === 640 && png.readUInt32BE(20) === 480, 'the picture is not the 640 x 480 page');
+      await page.keyboard.down('Alt');
+      await press(page, 'Enter');
+      await page.keyboard.up('Alt');
+      // SDL asks for full screen from the next event the player gives.
+      const full = await waitFor(10, async () => {
+        await press(page, 'Shift');
+        return page.evaluate(() => document.fullscreenElement !== null);
+      });
+      expect(full, 'Alt+Enter brought no full screen');
+      await page.close();
+    });
+
     await check('a recorded campaign: steered, paused, left, and replayed on Linux', async () => {
       const downloads = path.join(work, 'record');
       fs.rmSync(downloads, {recursive: true, force: true});
@@ -196,6 +219,11 @@ const pageFile = (page, file) => page.evaluate((file) => {
       const paused = await canvasPixels(page);
       await sleep(1000);
       expect((await canvasPixels(page)) === paused, 'the picture moved while paused');
+      // The page hidden and shown again: the game's deactivation, kept in the recording.
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+      await sleep(300);
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+      await sleep(300);
       await press(page, 'Escape');
       await sleep(300);
       await press(page, 'KeyY');
@@ -212,6 +240,8 @@ const pageFile = (page, file) => page.evaluate((file) => {
       expect(digests[digests.length - 1] === closing[1],
              `Linux ended the recording on\n${digests[digests.length - 1]}\nthe page on\n${closing[1]}`);
       expect(/ score=[1-9]/.test(closing[1]), 'the steering claimed no land: ' + closing[1]);
+      const text = fs.readFileSync(recording, 'latin1');
+      expect(/ activate off\n[^]* activate on\n/.test(text), 'the page losing the focus was not a deactivation');
       figures.steeredDigest = closing[1];
       await page.close();
     });
@@ -226,6 +256,23 @@ const pageFile = (page, file) => page.evaluate((file) => {
              page.lines.join(' | '));
       expect(JSON.stringify(digestLines()) === JSON.stringify(expected),
              `the page printed\n${digestLines().join('\n')}\nLinux printed\n${expected.join('\n')}`);
+      await page.close();
+    });
+
+    await check('a recording dropped onto the page plays as ?play= does', async () => {
+      const script = path.join(repoTests, 'replays', 'campaign_level.txt');
+      page = await openPage(browser, server, '', null);
+      expect(await waitFor(30, () => menuShows(page)), 'no menu');
+      await page.evaluate((text) => {
+        const carried = new DataTransfer();
+        carried.items.add(new File([text], 'campaign_level.txt'));
+        document.dispatchEvent(new DragEvent('drop', {dataTransfer: carried, bubbles: true, cancelable: true}));
+      }, fs.readFileSync(script, 'latin1'));
+      const expected = linuxDigests(script);
+      const digestLines = () => page.lines.filter((line) => /^frame=/.test(line));
+      expect(await waitFor(60, () => digestLines().length >= expected.length), 'the dropped recording did not play: ' +
+             page.lines.join(' | '));
+      expect(JSON.stringify(digestLines()) === JSON.stringify(expected), 'the dropped recording printed other digests');
       await page.close();
     });
 
