@@ -58,6 +58,7 @@ bool KeepUnusableTableAside(const std::string& path, const std::string& fault) {
                  programName, QuotedForMessage(path).c_str(), fault.c_str(), QuotedForMessage(keptAs).c_str());
     return true;
 }
+
 // Says `message` on stderr unless it was the last said: a fault that stays is told once.
 void TellOnce(const std::string& message) {
     static std::string told;
