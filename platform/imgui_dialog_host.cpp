@@ -215,8 +215,10 @@ void ImGuiDialogHost::rebuildFonts(float scale) {
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     io.Fonts->Clear();
     const float s = scale;
-    font_ = AddFont(RegularFonts, DialogFontPixels * s);
-    boldFont_ = AddFont(BoldFonts, DialogFontPixels * s);
+    // Whole pixels a line, so every line of text starts on a pixel.
+    const float fontPixels = std::round(DialogFontPixels * s);
+    font_ = AddFont(RegularFonts, fontPixels);
+    boldFont_ = AddFont(BoldFonts, fontPixels);
     io.Fonts->Build();
     if (IsSoftwareRenderer(window_.renderer())) sampleGlyphsAsGpuDoes(io.Fonts->TexWidth);
     fontScale_ = scale;
@@ -228,7 +230,7 @@ void ImGuiDialogHost::rebuildFonts(float scale) {
     metrics_.scale = s;
     metrics_.line = std::max(1.f, std::floor(s));
     metrics_.baseX = std::floor((average / s + 1) / 2) * s;
-    metrics_.baseY = font_->FontSize;
+    metrics_.baseY = DialogFontPixels * s;
     metrics_.frame = std::round(3 * s);
     metrics_.caption = std::round(18 * s);
     metrics_.list = DropListMetrics{std::round(DialogDropListMetrics.fieldHeight * s),
