@@ -681,8 +681,8 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
     const ImVec2 buttonMax(fieldMax.x - 2 * s, fieldMax.y - 2 * s);
     paint.fill(buttonMin, buttonMax, Face);
     paint.bevel(buttonMin, buttonMax, open.keys.openList == at.index ? BevelPressed : BevelRaised);
-    paint.downArrow(ImVec2(std::floor((buttonMin.x + buttonMax.x) / 2), std::floor((buttonMin.y + buttonMax.y) / 2)),
-                    Text);
+    paint.arrow(ImVec2(std::floor((buttonMin.x + buttonMax.x) / 2), std::floor((buttonMin.y + buttonMax.y) / 2)), true,
+                Text);
     const ImVec2 textMin(min.x + 3 * s, min.y + 3 * s), textMax(buttonMin.x - s, fieldMax.y - 3 * s);
     const bool highlighted = at.focused && open.keys.openList != at.index;
     if (highlighted) paint.fill(textMin, textMax, Selection);
