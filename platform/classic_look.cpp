@@ -77,9 +77,10 @@ void ClassicPainter::arrow(ImVec2 centre, bool down, ImU32 colour) const {
     // Filled, the arrow is drawn at its size row by row, each row a pixel high
     // and two narrower than the one before.
     const int rows = static_cast<int>(std::round(4 * scale));
+    const int above = rows / 2;   // rows above the centre
     for (int row = 0; row < rows; ++row) {
         const int half = down ? rows - 1 - row : row;
-        const float y = centre.y - static_cast<float>(rows / 2 - row);
+        const float y = centre.y + static_cast<float>(row - above);
         fill(ImVec2(centre.x - static_cast<float>(half), y), ImVec2(centre.x + static_cast<float>(half + 1), y + 1),
              colour);
     }
