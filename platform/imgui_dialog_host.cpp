@@ -583,10 +583,10 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
     const float s = metrics_.line;
     const ImVec2 fieldMax(at.max.x, min.y + metrics_.list.fieldHeight);
     if (at.clicked(min, fieldMax)) {
+        // A click on the field drops the list or closes it, as F4 does.
         open.keys.focus = at.index;
         open.focusMoved = true;
-        open.keys.openList = open.keys.openList == at.index ? -1 : at.index;
-        if (open.keys.openList == at.index) open.keys.listTop = std::max(0, control.selected);
+        keys_.press(*open.dialog, open.keys, DialogKeyPress{VkF4});
     }
     paint.fill(min, fieldMax, Field);
     paint.bevel(min, fieldMax, BevelSunken);
