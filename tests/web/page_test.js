@@ -193,12 +193,16 @@ const pageFile = (page, file) => page.evaluate((file) => {
       expect(await waitFor(30, () => menuShows(page)), 'the canvas stayed black: ' + page.lines.join(' | '));
       figures.firstMenuFrameMs = Date.now() - page.opened;
     });
-    await check('music plays in the menu', async () => {
+    await check('music plays in the menu, and M stops and starts it', async () => {
       await press(page, 'Shift');
       let level = 0;
       await waitFor(10, async () => (level = await soundLevel(page, 1000)) > 0.005);
       expect(level > 0.005, `the menu is silent (level ${level})`);
       figures.menuMusicLevel = level;
+      await press(page, 'KeyM');
+      expect(await waitFor(10, async () => (await soundLevel(page, 500)) < 0.0005), 'M did not stop the music');
+      await press(page, 'KeyM');
+      expect(await waitFor(10, async () => (await soundLevel(page, 500)) > 0.005), 'M did not start the music again');
     });
     await check('the dialogs open, draw and close', async () => {
       await sleep(500);
@@ -253,6 +257,8 @@ const pageFile = (page, file) => page.evaluate((file) => {
       fs.rmSync(downloads, {recursive: true, force: true});
       page = await openPage(browser, server, '?record=steered.txt', downloads);
       expect(await waitFor(30, () => menuShows(page)), 'no menu');
+      // The music off, so what is heard in play is the effects.
+      await press(page, 'KeyM');
       await press(page, 'Digit1');
       await sleep(1500);
       const board = await canvasPixels(page);
@@ -261,6 +267,10 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await press(page, 'ArrowRight', 500);
       await press(page, 'ArrowUp', 1500);
       expect(await differ(page, board), 'the board never changed under the arrow keys');
+      let effects = 0;
+      await waitFor(10, async () => (effects = await soundLevel(page, 500)) > 0.002);
+      expect(effects > 0.002, `no effect was heard in play (level ${effects})`);
+      figures.playEffectsLevel = effects;
       await sleep(1000);
       await page.screenshot({path: path.join(work, 'level.png')});
       await press(page, 'KeyP');
