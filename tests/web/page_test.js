@@ -42,10 +42,10 @@ function expect(condition, message) {
 }
 
 // A page of the site with its console kept, downloads going to `downloads`.
-async function openPage(browser, server, query, downloads, withoutIndexedDb) {
+// `takeAway` names what the browser lacks: 'indexedDB' or 'WebAssembly'.
+async function openPage(browser, server, query, downloads, takeAway) {
   const page = await browser.newPage();
-  if (withoutIndexedDb)
-    await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+  if (takeAway) await page.evaluateOnNewDocument((name) => Object.defineProperty(window, name, {value: undefined}), takeAway);
   await page.setViewport({width: 1400, height: 1000});
   page.lines = [];
   page.on('console', (message) => page.lines.push(message.text()));
@@ -426,9 +426,13 @@ const pageFile = (page, file) => page.evaluate((file) => {
         await page.close();
         expect(shown, `${name}: the page said ${JSON.stringify(messages)}`);
       }
-      page = await openPage(browser, server, '', null, true);
+      page = await openPage(browser, server, '', null, 'indexedDB');
       expect(await waitFor(30, () => menuShows(page)), 'without IndexedDB no menu');
       expect(/no IndexedDB/.test(await pageMessages(page)), 'without IndexedDB the page said nothing');
+      await page.close();
+      page = await openPage(browser, server, '', null, 'WebAssembly');
+      expect(await waitFor(30, async () => /needs a browser with WebAssembly/.test(await pageMessages(page))),
+             'without WebAssembly the page said nothing');
       await page.close();
     });
   } finally {
