@@ -42,10 +42,10 @@ function expect(condition, message) {
 }
 
 // A page of the site with its console kept, downloads going to `downloads`.
-async function openPage(browser, server, query, downloads, withoutIndexedDb) {
+// `takeAway` names what the browser lacks: 'indexedDB' or 'WebAssembly'.
+async function openPage(browser, server, query, downloads, takeAway) {
   const page = await browser.newPage();
-  if (withoutIndexedDb)
-    await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+  if (takeAway) await page.evaluateOnNewDocument((name) => Object.defineProperty(window, name, {value: undefined}), takeAway);
   await page.setViewport({width: 1400, height: 1000});
   page.lines = [];
   page.on('console', (message) => page.lines.push(message.text()));
@@ -79,7 +79,7 @@ const canvasPixels = (page, area) => page.evaluate((area) => {
   return btoa(text);
 }, area);
 // The menu's panel of choices, which no ball crosses.
-const MenuPanel = [200, 210, 270, 150];
+const MenuPanel = [210, 210, 270, 150];
 const differ = async (page, before) => (await canvasPixels(page)) !== before;
 const press = async (page, key, holdMs = 60) => {
   await page.keyboard.down(key);
@@ -110,6 +110,55 @@ const soundLevel = (page, ms) => page.evaluate((ms) => new Promise((resolve) => 
     resolve(peak);
   }, ms);
 }), ms);
+
+// The Linux game in a window of a private Xvfb, started with `args` in a play
+// directory holding the data: what its window shows after `ms`, as RGBA bytes
+// in base64 of the rectangle `area`, in the form canvasPixels gives.
+async function linuxPicture(args, ms, area) {
+  const {spawn, spawnSync} = require('child_process');
+  const play = fs.mkdtempSync(path.join(work, 'linux-'));
+  for (const name of fs.readdirSync(path.join(site, 'data'))) fs.copyFileSync(path.join(site, 'data', name), path.join(play, name));
+  // Xvfb picks a free display itself and names it on descriptor 3.
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                     {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+  let named = '';
+  xvfb.stdio[3].on('data', (bytes) => (named += bytes));
+  let game = null;
+  try {
+    expect(await waitFor(10, () => /\d+\n/.test(named)), 'no Xvfb');
+    const env = {...process.env, DISPLAY: ':' + named.trim(), SDL_AUDIODRIVER: 'dummy', HOME: play, XDG_CONFIG_HOME: play};
+    game = spawn(path.join(path.dirname(linuxReplay), 'zorvex'), ['--window', '--scale', '1', ...args], {cwd: play, env, stdio: 'ignore'});
+    await sleep(ms);
+    const id = spawnSync('xdotool', ['search', '--name', '^Zorvex$'], {env, encoding: 'utf8'}).stdout.split('\n')[0];
+    expect(id, 'no Linux game window');
+    const [x, y, width, height] = area;
+    const rgb = spawnSync('import', ['-window', id, '-crop', `${width}x${height}+${x}+${y}`, '-depth', '8', 'rgb:-'], {env}).stdout;
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let i = 0; i < width * height; ++i) {
+      rgb.copy(rgba, i * 4, i * 3, i * 3 + 3);
+      rgba[i * 4 + 3] = 255;
+    }
+    return rgba.toString('base64');
+  } finally {
+    if (game) game.kill();
+    xvfb.kill();
+  }
+}
+
+// How two pictures of canvasPixels's form differ, in words; '' when they do not.
+function pictureDifference(web, linux) {
+  const a = Buffer.from(web || '', 'base64'), b = Buffer.from(linux || '', 'base64');
+  if (a.length !== b.length) return `sizes ${a.length} and ${b.length}`;
+  let count = 0, first = -1;
+  for (let i = 0; i < a.length; i += 4)
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
+      if (first < 0) first = i;
+      ++count;
+    }
+  if (!count) return '';
+  return `${count} pixels differ, the first (byte ${first}) ${[...a.subarray(first, first + 3)]} here and ` +
+         `${[...b.subarray(first, first + 3)]} on Linux`;
+}
 
 function linuxDigests(script) {
   const run = require('child_process').spawnSync(linuxReplay, [script], {cwd: path.join(site, 'data'), encoding: 'utf8'});
@@ -144,12 +193,16 @@ const pageFile = (page, file) => page.evaluate((file) => {
       expect(await waitFor(30, () => menuShows(page)), 'the canvas stayed black: ' + page.lines.join(' | '));
       figures.firstMenuFrameMs = Date.now() - page.opened;
     });
-    await check('music plays in the menu', async () => {
+    await check('music plays in the menu, and M stops and starts it', async () => {
       await press(page, 'Shift');
       let level = 0;
       await waitFor(10, async () => (level = await soundLevel(page, 1000)) > 0.005);
       expect(level > 0.005, `the menu is silent (level ${level})`);
       figures.menuMusicLevel = level;
+      await press(page, 'KeyM');
+      expect(await waitFor(10, async () => (await soundLevel(page, 500)) < 0.0005), 'M did not stop the music');
+      await press(page, 'KeyM');
+      expect(await waitFor(10, async () => (await soundLevel(page, 500)) > 0.005), 'M did not start the music again');
     });
     await check('the dialogs open, draw and close', async () => {
       await sleep(500);
@@ -204,6 +257,8 @@ const pageFile = (page, file) => page.evaluate((file) => {
       fs.rmSync(downloads, {recursive: true, force: true});
       page = await openPage(browser, server, '?record=steered.txt', downloads);
       expect(await waitFor(30, () => menuShows(page)), 'no menu');
+      // The music off, so what is heard in play is the effects.
+      await press(page, 'KeyM');
       await press(page, 'Digit1');
       await sleep(1500);
       const board = await canvasPixels(page);
@@ -212,6 +267,10 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await press(page, 'ArrowRight', 500);
       await press(page, 'ArrowUp', 1500);
       expect(await differ(page, board), 'the board never changed under the arrow keys');
+      let effects = 0;
+      await waitFor(10, async () => (effects = await soundLevel(page, 500)) > 0.002);
+      expect(effects > 0.002, `no effect was heard in play (level ${effects})`);
+      figures.playEffectsLevel = effects;
       await sleep(1000);
       await page.screenshot({path: path.join(work, 'level.png')});
       await press(page, 'KeyP');
@@ -257,6 +316,28 @@ const pageFile = (page, file) => page.evaluate((file) => {
       expect(JSON.stringify(digestLines()) === JSON.stringify(expected),
              `the page printed\n${digestLines().join('\n')}\nLinux printed\n${expected.join('\n')}`);
       await page.close();
+    });
+
+    await check('the menu\'s panel and a paused level are the Linux game\'s pixels', async () => {
+      page = await openPage(browser, server, '', null);
+      expect(await waitFor(30, () => menuShows(page)), 'no menu');
+      await sleep(1000);
+      const webMenu = await canvasPixels(page, MenuPanel);
+      await page.close();
+      const menuDifference = pictureDifference(webMenu, await linuxPicture([], 2500, MenuPanel));
+      expect(!menuDifference, 'the menu\'s panel differs from Linux\'s: ' + menuDifference);
+      // Paused from frame 43 to 200 of this recording: the same still picture on both.
+      const script = path.join(repoTests, 'replays', 'pause_and_leave.txt');
+      overrides.set('/paused.txt', fs.readFileSync(script));
+      page = await openPage(browser, server, '?play=paused.txt', null);
+      expect(await waitFor(30, () => menuShows(page)), 'no picture');
+      await sleep(2000);
+      const webLevel = await canvasPixels(page, [0, 0, 640, 480]);
+      await page.screenshot({path: path.join(work, 'paused-level.png')});
+      await page.close();
+      overrides.clear();
+      const levelDifference = pictureDifference(webLevel, await linuxPicture(['--play', script], 2300, [0, 0, 640, 480]));
+      expect(!levelDifference, 'the paused level differs from Linux\'s: ' + levelDifference);
     });
 
     await check('a recording dropped onto the page plays as ?play= does', async () => {
@@ -345,9 +426,13 @@ const pageFile = (page, file) => page.evaluate((file) => {
         await page.close();
         expect(shown, `${name}: the page said ${JSON.stringify(messages)}`);
       }
-      page = await openPage(browser, server, '', null, true);
+      page = await openPage(browser, server, '', null, 'indexedDB');
       expect(await waitFor(30, () => menuShows(page)), 'without IndexedDB no menu');
       expect(/no IndexedDB/.test(await pageMessages(page)), 'without IndexedDB the page said nothing');
+      await page.close();
+      page = await openPage(browser, server, '', null, 'WebAssembly');
+      expect(await waitFor(30, async () => /needs a browser with WebAssembly/.test(await pageMessages(page))),
+             'without WebAssembly the page said nothing');
       await page.close();
     });
   } finally {
