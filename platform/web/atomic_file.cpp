@@ -35,12 +35,11 @@ bool Exists(const std::string& path) {
     struct stat status;
     return lstat(path.c_str(), &status) == 0;
 }
-}   // namespace
 
-// Nothing makes links in the page's play directory.
-std::string FileBehindLinks(const std::string& path) { return path; }
-
-bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
+// The bytes in a new temporary beside `path`, put in its place by `place`,
+// then written through to IndexedDB.
+bool SaveThroughTemporary(const std::string& path, const void* bytes, std::size_t size, std::string& error,
+                          bool (*place)(const std::string& temporary, const std::string& path)) {
     std::string temporary = DirectoryOf(path, "/") + TemporaryPrefix(path, "/") + std::to_string(getpid()) + "-XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
@@ -50,7 +49,7 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
     const bool written = WriteAll(fd, static_cast<const char*>(bytes), size);
     const int writeFailure = errno;
     close(fd);
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || !place(temporary, path)) {
         error = std::strerror(written ? errno : writeFailure);
         unlink(temporary.c_str());
         return false;
@@ -60,6 +59,31 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
         return false;
     }
     return true;
+}
+
+bool RenameOver(const std::string& temporary, const std::string& path) {
+    return rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+// Nothing runs between the look and the rename: the page is the only thread.
+bool RenameBesideOthers(const std::string& temporary, const std::string& path) {
+    if (!Exists(path)) return rename(temporary.c_str(), path.c_str()) == 0;
+    errno = EEXIST;
+    return false;
+}
+}   // namespace
+
+// Nothing makes links in the page's play directory.
+LinkedFile FileBehindLinks(const std::string& path) { return LinkedFile{path, LinkFollowed}; }
+
+bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
+    return SaveThroughTemporary(path, bytes, size, error, RenameOver);
+}
+
+bool CreateFileContents(const std::string& path, const void* bytes, std::size_t size, std::string& error,
+                        bool& nameTaken) {
+    nameTaken = Exists(path);
+    return !nameTaken && SaveThroughTemporary(path, bytes, size, error, RenameBesideOthers);
 }
 
 // A temporary lives only within one save, never written through: none is left.

@@ -1,5 +1,5 @@
 #include "platform/process_signals.h"
 
 // A page has no pipes and no terminal: nothing sends it these signals.
-void IgnoreBrokenPipes() {}
+void IgnoreSignalsOfFailedWrites() {}
 void TreatHangupAsTermination() {}
