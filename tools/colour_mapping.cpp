@@ -114,8 +114,8 @@ std::vector<Rgb8> MedianCut(const std::vector<Colour>& samples, int count) {
 
 std::vector<Rgb8> Refined(const std::vector<Colour>& samples, std::vector<Rgb8> colours, int rounds) {
     for (int round = 0; round < rounds; ++round) {
-        std::vector<Colour> table;
-        for (const Rgb8& c : colours) table.push_back(ToColour(c));
+        std::vector<Colour> table(colours.size());
+        std::transform(colours.begin(), colours.end(), table.begin(), ToColour);
         std::vector<Colour> sums(table.size());
         std::vector<int> counts(table.size());
         for (const Colour& sample : samples) {

@@ -227,9 +227,9 @@ void PaintDigits(IndexedPicture& sheet) {
     int smallCap = 0;
     while (smallCap < StatusCap + 1 && stretch > 1.2f) {
         stretch -= 0.05f;
-        std::vector<Text> smallDigits;
+        std::vector<Text> smallDigits(10);
         for (int d = 0; d < 10; ++d)
-            smallDigits.push_back({FontCondensed, StatusCap + 1, std::string(1, char('0' + d)), 0, stretch});
+            smallDigits[d] = {FontCondensed, StatusCap + 1, std::string(1, char('0' + d)), 0, stretch};
         smallCap = CommonCap(smallDigits, 18, StatusStyle(RangeCool));
     }
     for (int d = 0; d < 10; ++d) {
