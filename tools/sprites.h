@@ -9,8 +9,9 @@ void PaintSpriteRow(IndexedPicture& sheet);
 void PaintTile(IndexedPicture& picture, int x, int y, int set, bool filled);
 
 // The arrow pointing right, turned by `quarterTurns` clockwise, into a canvas at (x, y)
-// with the given size (12 for the sprite).
-void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns);
+// with the given size (12 for the sprite). The sprite's arrow is `bold`: wider
+// arms, so it holds its own on bright ground at 12 pixels.
+void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns, bool bold = false);
 
 // The ball, the same glossy sphere as the sprite, in any box.
 void PaintBall(Canvas& canvas, Box box);
