@@ -115,13 +115,13 @@ std::vector<PointF> Star(PointF centre, float radius) {
 }
 
 // The small ornament under COMPLETE, drawn pixel by pixel so that it reads at
-// its size: a gold twinkle of four rays, long across and short up and down,
-// white at its heart, in a dark rim. 'W' white, 'L' light gold, 'G' gold, 'D'
+// its size: a gold star of four rays, lit from the upper left and white at
+// its heart, in a dark rim. 'W' white, 'L' light gold, 'G' gold, 'D'
 // deep gold; the rim is every empty pixel beside a drawn one.
 void PaintTwinkle(Canvas& canvas, Box box, Colour rim) {
     constexpr const char* Map[9] = {
-        "...........", ".....L.....", ".....L.....", "....LLG....", ".LLLLWGGGD.",
-        "....GGD....", ".....G.....", ".....D.....", "...........",
+        ".....L.....", ".....L.....", "....LLG....", "...LLWGG...", ".LLLWWWGGD.",
+        "...GGWGD...", "....GGD....", ".....D.....", ".....D.....",
     };
     const std::vector<Colour>& gold = RangeKeys(RangeGold);
     auto drawn = [&](int x, int y) { return x >= 0 && y >= 0 && x < 11 && y < 9 && Map[y][x] != '.'; };
