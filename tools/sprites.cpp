@@ -132,10 +132,9 @@ void PaintBall(Canvas& canvas, Box box) {
 
 void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns, bool bold) {
     float s = size / 12.0f, cx = x + 6 * s, cy = y + 6 * s;
-    std::vector<PointF> shape;
-    const std::vector<PointF> corners = bold ? std::vector<PointF>{{1.7f, 1.5f}, {10.9f, 6}, {1.7f, 10.5f}, {3.3f, 6}}
-                                             : std::vector<PointF>{{1.9f, 1.7f}, {10.8f, 6}, {1.9f, 10.3f}, {4.3f, 6}};
-    for (PointF p : corners) shape.push_back(Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns));
+    std::vector<PointF> shape = bold ? std::vector<PointF>{{1.7f, 1.5f}, {10.9f, 6}, {1.7f, 10.5f}, {3.3f, 6}}
+                                     : std::vector<PointF>{{1.9f, 1.7f}, {10.8f, 6}, {1.9f, 10.3f}, {4.3f, 6}};
+    for (PointF& p : shape) p = Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns);
     std::vector<PointF> outline = Grown(shape, 1.5f * s);
     Box box{int(x), int(y), int(std::ceil(x + size)), int(std::ceil(y + size))};
     PaintShape(
