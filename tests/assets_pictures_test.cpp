@@ -264,6 +264,27 @@ TEST(AssetPictures, TheTrainingStarStandsAsFarFromEitherWord) {
     }
 }
 
+TEST(AssetPictures, StatusLabelsStandCloseToTheirValues) {
+    Bitmap sheet = Load(20);
+    ASSERT_EQ(sheet.error, "");
+    struct Case {
+        const char* label;
+        Rect piece;
+        int labelX, valueX;
+    };
+    // Where the status line draws each label and the first digit of its value.
+    const Case cases[] = {{"SCORE", {0, 237, 72, 257}, 20, 100},
+                          {"LIFE", {96, 258, 158, 284}, 300, 370},
+                          {"LIFE in training", {96, 258, 158, 284}, 350, 420},
+                          {"LEVEL", {70, 237, 134, 257}, 480, 554}};
+    const Rect zero{SmallDigitX[0], 213, SmallDigitX[0] + 18, 235};
+    for (const Case& c : cases) {
+        int gap = InkColumns(sheet, zero, c.valueX).first - InkColumns(sheet, c.piece, c.labelX).second;
+        EXPECT_GE(gap, 4) << c.label;
+        EXPECT_LE(gap, 16) << c.label << " stands apart from its value";
+    }
+}
+
 TEST(AssetPictures, KeyedSpritesAreTransparentAroundTheirShapes) {
     Bitmap sheet = Load(20);
     ASSERT_EQ(sheet.error, "");

@@ -13,6 +13,15 @@ constexpr int Bayer8[8][8] = {
     {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
 };
 
+// A threshold field without a lattice (interleaved gradient noise): dithered
+// between two entries the picture shows fine irregular grain, where the Bayer
+// matrix lines its dots up into a grid that shows when the page is enlarged.
+float GrainThreshold(int x, int y) {
+    float t = 0.06711056f * float(x) + 0.00583715f * float(y);
+    t = 52.9829189f * (t - std::floor(t));
+    return t - std::floor(t);
+}
+
 float Channel(const Colour& c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; }
 
 struct Bucket {
@@ -114,9 +123,8 @@ std::vector<Rgb8> MedianCut(const std::vector<Colour>& samples, int count) {
 
 std::vector<Rgb8> Refined(const std::vector<Colour>& samples, std::vector<Rgb8> colours, int rounds) {
     for (int round = 0; round < rounds; ++round) {
-        std::vector<Colour> table;
-        table.reserve(colours.size());
-        for (const Rgb8& c : colours) table.push_back(ToColour(c));
+        std::vector<Colour> table(colours.size());
+        std::transform(colours.begin(), colours.end(), table.begin(), ToColour);
         std::vector<Colour> sums(table.size());
         std::vector<int> counts(table.size());
         for (const Colour& sample : samples) {
@@ -145,11 +153,11 @@ void MapIntoPalette(const Canvas& canvas, IndexedPicture& picture, int x0, int y
                 continue;
             }
             Colour c = Scale(canvas.colour[y * canvas.width + x], std::min(a, 1.0f));
-            float threshold = (float(Bayer8[py & 7][px & 7]) + 0.5f) / 64.0f;
             if (mapping.betweenNearest) {
-                picture.at(px, py) = uint8_t(mapping.choices[BetweenNearest(table, c, threshold)]);
+                picture.at(px, py) = uint8_t(mapping.choices[BetweenNearest(table, c, GrainThreshold(px, py))]);
                 continue;
             }
+            float threshold = (float(Bayer8[py & 7][px & 7]) + 0.5f) / 64.0f;
             float offset = threshold - 0.5f;
             c = Add(c, {offset * mapping.dither, offset * mapping.dither, offset * mapping.dither});
             picture.at(px, py) = uint8_t(mapping.choices[Nearest(table, c)]);

@@ -15,7 +15,8 @@ struct Mapping {
     std::vector<int> choices;   // the palette entries this piece may use
     float dither = 0;           // strength of the ordered dither, in colour units
     // Dither between the two entries the colour lies between (along any hue),
-    // instead of by lightness alone: smooth gradients from few entries.
+    // instead of by lightness alone, in a fine irregular grain rather than the
+    // ordered dither's grid: smooth gradients from few entries.
     bool betweenNearest = false;
     float keyBelow = 0.35f;             // coverage under which a pixel becomes index 0
     Box area{0, 0, 1 << 16, 1 << 16};   // the part of the canvas to map

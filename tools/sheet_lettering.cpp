@@ -115,13 +115,13 @@ std::vector<PointF> Star(PointF centre, float radius) {
 }
 
 // The small ornament under COMPLETE, drawn pixel by pixel so that it reads at
-// its size: a gold twinkle of four rays, long across and short up and down,
-// white at its heart, in a dark rim. 'W' white, 'L' light gold, 'G' gold, 'D'
+// its size: a gold star of four rays, lit from the upper left and white at
+// its heart, in a dark rim. 'W' white, 'L' light gold, 'G' gold, 'D'
 // deep gold; the rim is every empty pixel beside a drawn one.
 void PaintTwinkle(Canvas& canvas, Box box, Colour rim) {
     constexpr const char* Map[9] = {
-        "...........", ".....L.....", ".....L.....", "....LLG....", ".LLLLWGGGD.",
-        "....GGD....", ".....G.....", ".....D.....", "...........",
+        ".....L.....", ".....L.....", "....LLG....", "...LLWGG...", ".LLLWWWGGD.",
+        "...GGWGD...", "....GGD....", ".....D.....", ".....D.....",
     };
     const std::vector<Colour>& gold = RangeKeys(RangeGold);
     auto drawn = [&](int x, int y) { return x >= 0 && y >= 0 && x < 11 && y < 9 && Map[y][x] != '.'; };
@@ -227,10 +227,9 @@ void PaintDigits(IndexedPicture& sheet) {
     int smallCap = 0;
     while (smallCap < StatusCap + 1 && stretch > 1.2f) {
         stretch -= 0.05f;
-        std::vector<Text> smallDigits;
-        smallDigits.reserve(10);
+        std::vector<Text> smallDigits(10);
         for (int d = 0; d < 10; ++d)
-            smallDigits.push_back({FontCondensed, StatusCap + 1, std::string(1, char('0' + d)), 0, stretch});
+            smallDigits[d] = {FontCondensed, StatusCap + 1, std::string(1, char('0' + d)), 0, stretch};
         smallCap = CommonCap(smallDigits, 18, StatusStyle(RangeCool));
     }
     for (int d = 0; d < 10; ++d) {

@@ -132,11 +132,12 @@ void PaintBall(Canvas& canvas, Box box) {
 
 int BallRimWidth(int width) { return std::max(1, width / 12); }
 
-ArrowShapes ArrowShape(float x, float y, float size, int quarterTurns) {
+ArrowShapes ArrowShape(float x, float y, float size, int quarterTurns, bool bold) {
     float s = size / 12.0f, cx = x + 6 * s, cy = y + 6 * s;
     ArrowShapes shapes;
-    for (PointF p : std::vector<PointF>{{1.7f, 1.5f}, {10.9f, 6}, {1.7f, 10.5f}, {3.3f, 6}})
-        shapes.body.push_back(Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns));
+    shapes.body = bold ? std::vector<PointF>{{1.7f, 1.5f}, {10.9f, 6}, {1.7f, 10.5f}, {3.3f, 6}}
+                       : std::vector<PointF>{{1.9f, 1.7f}, {10.8f, 6}, {1.9f, 10.3f}, {4.3f, 6}};
+    for (PointF& p : shapes.body) p = Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns);
     shapes.outline = Grown(shapes.body, 1.5f * s);
     return shapes;
 }
@@ -147,8 +148,8 @@ float ArrowLight(float x, float y, float size, float px, float py) {
     return 0.25f + 0.8f * t;
 }
 
-void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns) {
-    const ArrowShapes shapes = ArrowShape(x, y, size, quarterTurns);
+void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns, bool bold) {
+    const ArrowShapes shapes = ArrowShape(x, y, size, quarterTurns, bold);
     Box box{int(x), int(y), int(std::ceil(x + size)), int(std::ceil(y + size))};
     PaintShape(
         canvas, box, [&](float px, float py) { return InsidePolygon(shapes.outline, px, py); },
@@ -302,7 +303,7 @@ void PaintSpriteRow(IndexedPicture& sheet) {
     MapSprite(sheet, ball, 0, Entries(RangeBall));
     for (int turn = 0; turn < 4; ++turn) {
         Canvas arrow(Cell, Cell);
-        PaintArrow(arrow, 0, 0, Cell, turn);
+        PaintArrow(arrow, 0, 0, Cell, turn, true);
         MapSprite(sheet, arrow, 3 + turn, Entries(RangeArrow));
     }
     PaintTrail(sheet, 7);

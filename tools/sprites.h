@@ -12,15 +12,16 @@ void PaintSpriteRow(IndexedPicture& sheet);
 void PaintTile(IndexedPicture& picture, int x, int y, int set, bool filled);
 
 // The arrow pointing right, turned by `quarterTurns` clockwise, into a canvas at (x, y)
-// with the given size (12 for the sprite).
-void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns);
+// with the given size (12 for the sprite). The sprite's arrow is `bold`: wider
+// arms, so it holds its own on bright ground at 12 pixels.
+void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns, bool bold = false);
 
 // The arrow's shapes as PaintArrow paints them: the yellow body, lit from the
 // upper left along its ramp (ArrowLight), and the dark outline around it.
 struct ArrowShapes {
     std::vector<PointF> body, outline;
 };
-ArrowShapes ArrowShape(float x, float y, float size, int quarterTurns);
+ArrowShapes ArrowShape(float x, float y, float size, int quarterTurns, bool bold = false);
 constexpr Colour ArrowOutlineColour{36, 12, 0};
 // The body's place along the arrow's ramp at (px, py), for an arrow at (x, y) of `size`.
 float ArrowLight(float x, float y, float size, float px, float py);
