@@ -15,7 +15,7 @@ zorvex_floor(zorvex_mixing mixing)
 # the 640 x 480 page: what changed since it was shown, its conversion to
 # pixels, its place on a screen and the filter that fills one, PNG files
 zorvex_floor(zorvex_pages pages)
-# where the parts of a dialog's controls lie: the dropped list of a drop-down list
+# where the parts of a dialog's controls lie: the dropped list of a drop-down list, a scroll bar
 zorvex_floor(zorvex_dialog_layout dialog_layout)
 # the only code that talks to SDL, FluidSynth, Dear ImGui and the system, each
 # system's own files in a folder of their own (linux/, unix/, web/, fluidsynth/, win32/)
@@ -34,7 +34,7 @@ zorvex_floor(zorvex_gfx gfx zorvex_core zorvex_resources)
 # what is drawn of the game: picture assets, the game screen's surfaces,
 # status line, message boards, menu screen
 zorvex_floor(zorvex_screens screens zorvex_gfx zorvex_audio)
-# high-score table, its file and its entry, dialogs
+# high-score table, its file and its entry, dialogs and their keys
 zorvex_floor(zorvex_ui ui zorvex_screens)
 # the grid, the movers and their motion, the cell tick, capture, bugs, hits,
 # score and life: the rules change the play's records and report what happened

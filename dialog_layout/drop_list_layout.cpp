@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-DropListLayout LayDropList(float left, float fieldTop, float width, float unscaledHeight, int items,
-                           const DropListMetrics& m, float scale) {
+int DropListRows(int templateHeight, int items) {
+    // A dialog unit down is an eighth of the font's line.
+    const DropListMetrics& m = DialogDropListMetrics;
+    const float height = std::round(static_cast<float>(templateHeight) * m.itemHeight / 8);
+    const float space = height - m.fieldHeight - 2 * m.border;
+    return std::clamp(static_cast<int>(space / m.itemHeight), 1, std::max(items, 1));
+}
+
+DropListLayout LayDropList(float left, float fieldTop, float width, int templateHeight, int items,
+                           const DropListMetrics& m) {
     DropListLayout list{};
-    const float space = unscaledHeight - m.fieldHeight - 2 * m.border;
-    list.rows = std::clamp(static_cast<int>(space / m.itemHeight), 1, std::max(items, 1));
+    list.rows = DropListRows(templateHeight, items);
     list.scrolls = items > list.rows;
     list.left = left;
-    list.top = fieldTop + m.fieldHeight * scale;
+    list.top = fieldTop + m.fieldHeight;
     list.right = left + width;
-    list.bottom = list.top + (static_cast<float>(list.rows) * m.itemHeight + 2 * m.border) * scale;
-    list.itemsRight = list.right - (m.border + (list.scrolls ? m.scrollWidth : 0)) * scale;
+    list.bottom = list.top + static_cast<float>(list.rows) * m.itemHeight + 2 * m.border;
+    list.itemsRight = list.right - m.border - (list.scrolls ? m.scrollWidth : 0);
     return list;
-}
-
-float DropListPixelHeight(int templateHeight) {
-    return std::round(static_cast<float>(templateHeight * DialogDropListMetrics.itemHeight) / 8);
-}
-
-int DropListRows(int templateHeight, int items) {
-    return LayDropList(0, 0, 0, DropListPixelHeight(templateHeight), items, DialogDropListMetrics, 1).rows;
 }

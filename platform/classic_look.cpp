@@ -28,7 +28,7 @@ void ClassicPainter::bevel(ImVec2 min, ImVec2 max, BevelStyle style) const {
         edges[0][0] = Light, edges[0][1] = DarkShadow, edges[1][0] = Highlight, edges[1][1] = Shadow;
         break;
     }
-    const float s = scale;
+    const float s = line;
     for (const auto& edge : edges) {
         fill(Add(max, -s, min.y - max.y), max, edge[1]);    // right
         fill(ImVec2(min.x, max.y - s), max, edge[1]);       // bottom
@@ -40,7 +40,7 @@ void ClassicPainter::bevel(ImVec2 min, ImVec2 max, BevelStyle style) const {
 }
 
 void ClassicPainter::etchedFrame(ImVec2 min, ImVec2 max) const {
-    const float s = scale;
+    const float s = line;
     auto frame = [&](ImVec2 a, ImVec2 b, ImU32 colour) {
         fill(a, ImVec2(b.x, a.y + s), colour);
         fill(ImVec2(a.x, b.y - s), b, colour);
@@ -52,7 +52,7 @@ void ClassicPainter::etchedFrame(ImVec2 min, ImVec2 max) const {
 }
 
 void ClassicPainter::focusRectangle(ImVec2 min, ImVec2 max) const {
-    const float s = scale;
+    const float s = line;
     for (float x = min.x; x < max.x; x += 2 * s) {
         fill(ImVec2(x, min.y), ImVec2(x + s, min.y + s), Text);
         fill(ImVec2(x, max.y - s), ImVec2(x + s, max.y), Text);
@@ -64,14 +64,14 @@ void ClassicPainter::focusRectangle(ImVec2 min, ImVec2 max) const {
 }
 
 void ClassicPainter::downArrow(ImVec2 centre, ImU32 colour) const {
-    const float s = scale;
+    const float s = line;
     for (int row = 0; row < 4; ++row)
         fill(ImVec2(centre.x - (3 - row) * s, centre.y + (row - 2) * s),
              ImVec2(centre.x + (4 - row) * s, centre.y + (row - 1) * s), colour);
 }
 
 void ClassicPainter::upArrow(ImVec2 centre, ImU32 colour) const {
-    const float s = scale;
+    const float s = line;
     for (int row = 0; row < 4; ++row)
         fill(ImVec2(centre.x - row * s, centre.y + (row - 2) * s),
              ImVec2(centre.x + (row + 1) * s, centre.y + (row - 1) * s), colour);
@@ -115,28 +115,27 @@ void ClassicPainter::mnemonicText(ImFont* font, ImVec2 min, ImVec2 max, const ch
         const char* start = shown.c_str() + underlined;
         const float before = font->CalcTextSizeA(size, FLT_MAX, 0, shown.c_str(), start).x;
         const float width = font->CalcTextSizeA(size, FLT_MAX, 0, start, start + 1).x;
-        const float y = at.y + font->Ascent + scale;
-        fill(ImVec2(at.x + before, y), ImVec2(at.x + before + width, y + scale), colour);
+        const float y = at.y + font->Ascent + line;
+        fill(ImVec2(at.x + before, y), ImVec2(at.x + before + width, y + line), colour);
     }
 }
 
 void ClassicPainter::questionIcon(ImFont* font, ImVec2 min) const {
     const float s = scale;
-    const ImVec2 centre = Add(min, 16 * s, 15 * s);
+    const ImVec2 centre = Add(min, std::round(16 * s), std::round(15 * s));
     list->AddTriangleFilled(Add(centre, -4 * s, 10 * s), Add(centre, 2 * s, 12 * s), Add(centre, -8 * s, 17 * s),
                             DarkShadow);
     list->AddCircleFilled(Add(centre, s, s), 14 * s, Shadow, 32);
     list->AddCircleFilled(centre, 14 * s, Highlight, 32);
-    list->AddCircle(centre, 14 * s, DarkShadow, 32, s);
+    list->AddCircle(centre, 14 * s, DarkShadow, 32, line);
     const float size = font->FontSize * 1.6f;
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, "?");
     list->AddText(font, size, ImVec2(centre.x - extent.x / 2, centre.y - extent.y / 2), IM_COL32(0, 0, 255, 255), "?");
 }
 
-void ClassicPainter::closeBoxRect(ImVec2 captionMin, ImVec2 captionMax, float scale, ImVec2& min, ImVec2& max) {
-    const float s = scale;
-    max = ImVec2(captionMax.x - 2 * s, captionMax.y - 2 * s);
-    min = ImVec2(max.x - 16 * s, captionMin.y + 2 * s);
+void ClassicPainter::closeBoxRect(ImVec2 captionMin, ImVec2 captionMax, ImVec2& min, ImVec2& max) const {
+    max = ImVec2(captionMax.x - 2 * line, captionMax.y - 2 * line);
+    min = ImVec2(max.x - std::round(16 * scale), captionMin.y + 2 * line);
 }
 
 void ClassicPainter::caption(ImFont* font, ImVec2 min, ImVec2 max, const char* text, bool active, bool closeBox,
@@ -144,17 +143,20 @@ void ClassicPainter::caption(ImFont* font, ImVec2 min, ImVec2 max, const char* t
     const ImU32 start = active ? CaptionActive : CaptionInactive;
     const ImU32 end = active ? CaptionActiveEnd : CaptionInactiveEnd;
     list->AddRectFilledMultiColor(min, max, start, end, end, start);
-    const float s = scale;
     const ImU32 textColour = active ? Highlight : Face;
-    mnemonicText(font, Add(min, 3 * s, ((max.y - min.y) - font->FontSize) / 2), max, text, false, textColour);
+    mnemonicText(font, Add(min, std::round(3 * scale), ((max.y - min.y) - font->FontSize) / 2), max, text, false,
+                 textColour);
     if (!closeBox) return;
     ImVec2 boxMin, boxMax;
-    closeBoxRect(min, max, s, boxMin, boxMax);
+    closeBoxRect(min, max, boxMin, boxMax);
     fill(boxMin, boxMax, Face);
     bevel(boxMin, boxMax, closePressed ? BevelPressed : BevelRaised);
-    // The cross: two thick diagonals drawn pixel by pixel so it stays crisp.
+    // The cross: two thick diagonals drawn pixel by pixel so it stays crisp,
+    // 8 lines across and 7 down, in the middle of the box.
+    const float s = line;
     const float shift = closePressed ? s : 0;
-    const ImVec2 cross = Add(boxMin, 4 * s + shift, 3 * s + shift);
+    const ImVec2 cross = Add(boxMin, std::floor((boxMax.x - boxMin.x - 8 * s) / 2) + shift,
+                             std::floor((boxMax.y - boxMin.y - 7 * s) / 2) + shift);
     for (int i = 0; i < 7; ++i) {
         fill(Add(cross, i * s, i * s), Add(cross, (i + 2) * s, (i + 1) * s), Text);
         fill(Add(cross, (6 - i) * s, i * s), Add(cross, (8 - i) * s, (i + 1) * s), Text);

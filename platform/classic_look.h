@@ -4,7 +4,9 @@
 #include "dialog_layout/scroll_bar_layout.h"
 
 // The look of a classic desktop dialog drawn with Dear ImGui: a grey face,
-// bevelled edges one pixel wide per bevel (times `scale`), black text.
+// bevelled edges one line wide per bevel, black text. Sizes grow with
+// `scale`, which a filled picture makes fractional; lines, arrows and the
+// close box's cross stay whole pixels (`line` wide), so they stay crisp.
 
 namespace ClassicColour {
 constexpr ImU32 Face = IM_COL32(192, 192, 192, 255);
@@ -33,6 +35,7 @@ enum BevelStyle {
 struct ClassicPainter {
     ImDrawList* list;
     float scale;
+    float line;   // whole pixels
 
     void fill(ImVec2 min, ImVec2 max, ImU32 colour) const;
     // A bevel of two edges inside [min, max); returns the inner rectangle's min offset (2 edges).
@@ -53,5 +56,5 @@ struct ClassicPainter {
     void caption(ImFont* font, ImVec2 min, ImVec2 max, const char* text, bool active, bool closeBox,
                  bool closePressed) const;
     // Where caption() puts its close box.
-    static void closeBoxRect(ImVec2 captionMin, ImVec2 captionMax, float scale, ImVec2& min, ImVec2& max);
+    void closeBoxRect(ImVec2 captionMin, ImVec2 captionMax, ImVec2& min, ImVec2& max) const;
 };

@@ -13,6 +13,7 @@
 
 #include "dialog_layout/drop_list_layout.h"
 #include "dialog_layout/scroll_bar_layout.h"
+#include "pages/area_scaling.h"
 #include "platform/classic_look.h"
 #include "platform/desktop.h"
 #include "platform/keys.h"
@@ -185,18 +186,17 @@ ImGuiDialogHost::ImGuiDialogHost(SdlWindow& window, const DialogKeys& keys) : wi
 }
 
 ImGuiDialogHost::~ImGuiDialogHost() {
-    for (auto& [id, texture] : pictures_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [id, shown] : pictures_)
+        if (shown.texture) SDL_DestroyTexture(shown.texture);
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
 
-int ImGuiDialogHost::currentScale() const {
-    int width = PageWidth, height = PageHeight;
-    SDL_GetRendererOutputSize(window_.renderer(), &width, &height);
-    return std::max(1, std::min(width / PageWidth, height / PageHeight));
-}
+// The dialogs grow with the page's picture: by its whole scale, or by the
+// fraction of a filled picture, so a dialog takes the same share of the
+// picture as on the game's own 640 x 480 screen.
+float ImGuiDialogHost::currentScale() const { return static_cast<float>(window_.pagePicture().eighths) / 8; }
 
 // The glyphs are drawn from an atlas oversampled twice across, each screen
 // pixel from one texel. SDL's software renderer takes that texel half a texel
@@ -211,48 +211,75 @@ void ImGuiDialogHost::sampleGlyphsAsGpuDoes(int atlasWidth) {
         }
 }
 
-void ImGuiDialogHost::rebuildFonts(int scale) {
+void ImGuiDialogHost::rebuildFonts(float scale) {
     ImGuiIO& io = ImGui::GetIO();
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     io.Fonts->Clear();
-    const float s = static_cast<float>(scale);
+    const float s = scale;
     font_ = AddFont(RegularFonts, DialogFontPixels * s);
     boldFont_ = AddFont(BoldFonts, DialogFontPixels * s);
     io.Fonts->Build();
     if (IsSoftwareRenderer(window_.renderer())) sampleGlyphsAsGpuDoes(io.Fonts->TexWidth);
     fontScale_ = scale;
-    // Dialog units come from the font itself, as the desktop derives them.
+    // Dialog units come from the font itself, as the desktop derives them
+    // from its unscaled font; everything grows with the scale from there, in
+    // whole pixels, and lines stay whole pixels wide.
     const char* const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     const float average = font_->CalcTextSizeA(font_->FontSize, FLT_MAX, 0, alphabet).x / 26;
     metrics_.scale = s;
-    metrics_.baseX = std::floor((average + 1) / 2);
-    metrics_.baseY = std::round(font_->FontSize);
-    metrics_.frame = 3 * s;
-    metrics_.caption = 18 * s;
-    metrics_.fieldHeight = metrics_.baseY + 8 * s;
-    metrics_.itemHeight = metrics_.baseY;
-    metrics_.scrollWidth = 16 * s;
-    ImGui::GetStyle().ScrollbarSize = metrics_.scrollWidth;
+    metrics_.line = std::max(1.f, std::floor(s));
+    metrics_.baseX = std::floor((average / s + 1) / 2) * s;
+    metrics_.baseY = font_->FontSize;
+    metrics_.frame = std::round(3 * s);
+    metrics_.caption = std::round(18 * s);
+    metrics_.list = DropListMetrics{std::round(DialogDropListMetrics.fieldHeight * s),
+                                    std::round(DialogDropListMetrics.itemHeight * s), metrics_.line,
+                                    std::round(DialogDropListMetrics.scrollWidth * s)};
+    for (auto& [id, shown] : pictures_)
+        if (shown.texture) SDL_DestroyTexture(shown.texture);
+    pictures_.clear();
 }
 
 float ImGuiDialogHost::px(int units) const { return std::round(units * metrics_.baseX / 4); }
 float ImGuiDialogHost::py(int units) const { return std::round(units * metrics_.baseY / 8); }
 
-SDL_Texture* ImGuiDialogHost::picture(int id) {
+const ImGuiDialogHost::ShownPicture& ImGuiDialogHost::picture(int id) {
     auto found = pictures_.find(id);
     if (found != pictures_.end()) return found->second;
-    SDL_Texture* texture = nullptr;
-    if (const BuiltinPicture* bitmap = FindBuiltinPicture(id)) {
-        SDL_Surface* surface = SDL_LoadBMP_RW(SDL_RWFromConstMem(bitmap->bytes, static_cast<int>(bitmap->size)), 1);
-        if (surface) {
-            // The dialog's face in a picture lets what lies under it show.
-            SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 192, 192, 192));
-            texture = SDL_CreateTextureFromSurface(window_.renderer(), surface);
-            SDL_FreeSurface(surface);
+    ShownPicture shown{};
+    const BuiltinPicture* bitmap = FindBuiltinPicture(id);
+    SDL_Surface* loaded =
+        bitmap ? SDL_LoadBMP_RW(SDL_RWFromConstMem(bitmap->bytes, static_cast<int>(bitmap->size)), 1) : nullptr;
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (surface && SDL_LockSurface(surface) == 0) {
+        // The dialog's face in a picture lets what lies under it show.
+        auto* pixels = static_cast<uint32_t*>(surface->pixels);
+        const int width = surface->w, height = surface->h;
+        for (int i = 0; i < width * height; ++i)
+            if ((pixels[i] & 0xFFFFFF) == 0xC0C0C0) pixels[i] = 0x00C0C0C0;
+        const float s = metrics_.scale;
+        shown.width = std::round(static_cast<float>(width) * s);
+        shown.height = std::round(static_cast<float>(height) * s);
+        // At a whole scale the renderer repeats each pixel; filled, the
+        // picture is scaled as the page around it is.
+        const bool whole = s == std::floor(s);
+        const std::vector<uint32_t> filled =
+            whole ? std::vector<uint32_t>()
+                  : ScaleByArea(pixels, width, height, static_cast<int>(std::ceil(s)), static_cast<int>(shown.width),
+                                static_cast<int>(shown.height));
+        const int textureWidth = whole ? width : static_cast<int>(shown.width);
+        const int textureHeight = whole ? height : static_cast<int>(shown.height);
+        shown.texture = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          textureWidth, textureHeight);
+        if (shown.texture) {
+            SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
+            SDL_UpdateTexture(shown.texture, nullptr, whole ? pixels : filled.data(), textureWidth * 4);
         }
+        SDL_UnlockSurface(surface);
     }
-    pictures_[id] = texture;
-    return texture;
+    if (surface) SDL_FreeSurface(surface);
+    return pictures_[id] = shown;
 }
 
 bool ImGuiDialogHost::pressKey(OpenDialog& top, DialogKeyPress key) {
@@ -361,7 +388,7 @@ void ImGuiDialogHost::endByQuit(Dialog& dialog) {
 }
 
 void ImGuiDialogHost::drawFrame() {
-    const int scale = currentScale();
+    const float scale = currentScale();
     if (scale != fontScale_) {
         rebuildFonts(scale);
         redrawNeeded_ = true;
@@ -418,18 +445,18 @@ void ImGuiDialogHost::drawDialog(OpenDialog& open, int level, bool active) {
     // Owners stay under the dialogs they opened.
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::PushFont(font_);
-    const ClassicPainter paint{ImGui::GetWindowDrawList(), m.scale};
+    const ClassicPainter paint{ImGui::GetWindowDrawList(), m.scale, m.line};
     const ImVec2 end(at.x + size.x, at.y + size.y);
     paint.fill(at, end, Face);
     paint.bevel(at, end, BevelWindow);
 
     const ImVec2 captionMin(at.x + m.frame, at.y + m.frame);
-    const ImVec2 captionMax(end.x - m.frame, captionMin.y + m.caption - m.scale);
+    const ImVec2 captionMax(end.x - m.frame, captionMin.y + m.caption - m.line);
     const ImGuiIO& io = ImGui::GetIO();
     bool closePressed = false;
     if (layout.closeBox && active) {
         ImVec2 boxMin, boxMax;
-        ClassicPainter::closeBoxRect(captionMin, captionMax, m.scale, boxMin, boxMax);
+        paint.closeBoxRect(captionMin, captionMax, boxMin, boxMax);
         const bool over = Inside(io.MousePos, boxMin, boxMax);
         if (over && io.MouseClicked[0] && open.keys.openList < 0) open.pressed = CloseBox;
         closePressed = open.pressed == CloseBox && over && io.MouseDown[0];
@@ -474,10 +501,10 @@ struct ImGuiDialogHost::PlacedControl {
         return mouseFree && io.MouseClicked[0] && Inside(io.MousePos, a, b);
     }
     // The sunken field an edit or a text view lies in; ImGui's next item starts inside its bevel.
-    void drawSunkenField(float scale) const {
+    void drawSunkenField() const {
         paint.fill(min, max, Field);
         paint.bevel(min, max, BevelSunken);
-        ImGui::SetCursorScreenPos(ImVec2(min.x + 2 * scale, min.y + 2 * scale));
+        ImGui::SetCursorScreenPos(ImVec2(min.x + 2 * paint.line, min.y + 2 * paint.line));
     }
 };
 
@@ -503,7 +530,7 @@ void ImGuiDialogHost::drawControl(OpenDialog& open, int index, ImVec2 min, ImVec
 void ImGuiDialogHost::drawButton(const PlacedControl& at) {
     OpenDialog& open = at.open;
     const ClassicPainter& paint = at.paint;
-    const float s = metrics_.scale;
+    const float s = metrics_.line;
     const ImGuiIO& io = ImGui::GetIO();
     if (at.clicked(at.min, at.max)) {
         open.pressed = at.index;
@@ -549,7 +576,7 @@ void ImGuiDialogHost::drawGroupBox(const PlacedControl& at) {
 }
 
 void ImGuiDialogHost::drawPicture(const PlacedControl& at) {
-    SDL_Texture* texture = picture(at.layout().pictureId);
+    SDL_Texture* texture = picture(at.layout().pictureId).texture;
     if (!texture) return;
     const ImVec2 max = pictureEnd(at.open, at.index, at.min);
     // A picture covers what lies under it, except an earlier picture, which
@@ -567,16 +594,14 @@ void ImGuiDialogHost::drawPicture(const PlacedControl& at) {
 }
 
 ImVec2 ImGuiDialogHost::pictureEnd(const OpenDialog& open, int index, ImVec2 min) {
-    int width = 0, height = 0;
-    if (SDL_Texture* texture = picture(open.dialog->controls[index].layout->pictureId))
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    return ImVec2(min.x + width * metrics_.scale, min.y + height * metrics_.scale);
+    const ShownPicture& shown = picture(open.dialog->controls[index].layout->pictureId);
+    return ImVec2(min.x + shown.width, min.y + shown.height);
 }
 
 void ImGuiDialogHost::drawEdit(const PlacedControl& at) {
     const ImVec2 min = at.min, max = at.max;
-    const float s = metrics_.scale;
-    at.drawSunkenField(s);
+    const float s = metrics_.line;
+    at.drawSunkenField();
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(2 * s, std::floor((max.y - min.y - 4 * s - font_->FontSize) / 2)));
     ImGui::SetNextItemWidth(max.x - min.x - 4 * s);
@@ -591,10 +616,10 @@ void ImGuiDialogHost::drawEdit(const PlacedControl& at) {
 
 void ImGuiDialogHost::drawTextView(const PlacedControl& at) {
     const ImVec2 min = at.min, max = at.max;
-    const float s = metrics_.scale;
-    at.drawSunkenField(s);
+    const float s = metrics_.line;
+    at.drawSunkenField();
     // The text scrolls in a child window; its scroll bar, beside it, is the lists' own.
-    const ImVec2 barMin(max.x - 2 * s - metrics_.scrollWidth, min.y + 2 * s), barMax(max.x - 2 * s, max.y - 2 * s);
+    const ImVec2 barMin(max.x - 2 * s - metrics_.list.scrollWidth, min.y + 2 * s), barMax(max.x - 2 * s, max.y - 2 * s);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2 * s, s));
     const std::string label = "##view" + std::to_string(at.layout().id);
     ImGui::BeginChild(label.c_str(), ImVec2(barMin.x - min.x - 2 * s, barMax.y - barMin.y), false,
@@ -615,11 +640,23 @@ void ImGuiDialogHost::drawTextView(const PlacedControl& at) {
     const float first = view.ScrollTarget.y != FLT_MAX ? view.ScrollTarget.y : ImGui::GetScrollY();
     ImGui::EndChild();
     ImGui::PopStyleVar();
-    const ScrollBarLayout bar = LayScrollBar(barMin.y, barMax.y, metrics_.scrollWidth, first, shown, total, s);
+    const ScrollBarLayout bar =
+        LayScrollBar(barMin.y, barMax.y, metrics_.list.scrollWidth, first, shown, total, metrics_.scale);
+    const ImGuiIO& io = ImGui::GetIO();
     if (at.clicked(barMin, barMax)) {
-        const int step = ScrollBarStep(bar, ImGui::GetIO().MousePos.y);
-        open.keys.viewScroll += std::abs(step) == 2 ? float(step * TextViewPageLines) / 2 : float(step);
+        const int step = ScrollBarStep(bar, io.MousePos.y);
+        const int pages = step / 2;
+        open.keys.viewScroll += pages != 0 ? float(pages * TextViewPageLines) : float(step);
         open.keys.focus = at.index;
+        // The thumb follows the mouse from where it was taken.
+        if (step == 0) open.thumbGrab = io.MousePos.y - bar.thumbTop;
+    }
+    if (!io.MouseDown[0]) open.thumbGrab = -1;
+    const float travel = bar.downTop - bar.upBottom - (bar.thumbBottom - bar.thumbTop);
+    if (open.thumbGrab >= 0 && travel > 0) {
+        const float wantedTop = std::clamp(io.MousePos.y - open.thumbGrab, bar.upBottom, bar.upBottom + travel);
+        const float wantedFirst = (wantedTop - bar.upBottom) / travel * (total - shown);
+        open.keys.viewScroll = (wantedFirst - first) / line;
     }
     at.paint.scrollBar(barMin, barMax, bar);
 }
@@ -629,8 +666,8 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
     const DialogControl& control = at.control;
     const ClassicPainter& paint = at.paint;
     const ImVec2 min = at.min;
-    const float s = metrics_.scale;
-    const ImVec2 fieldMax(at.max.x, min.y + metrics_.fieldHeight);
+    const float s = metrics_.line;
+    const ImVec2 fieldMax(at.max.x, min.y + metrics_.list.fieldHeight);
     if (at.clicked(min, fieldMax)) {
         open.keys.focus = at.index;
         open.focusMoved = true;
@@ -639,7 +676,7 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
     }
     paint.fill(min, fieldMax, Field);
     paint.bevel(min, fieldMax, BevelSunken);
-    const ImVec2 buttonMin(fieldMax.x - 2 * s - metrics_.scrollWidth, min.y + 2 * s);
+    const ImVec2 buttonMin(fieldMax.x - 2 * s - metrics_.list.scrollWidth, min.y + 2 * s);
     const ImVec2 buttonMax(fieldMax.x - 2 * s, fieldMax.y - 2 * s);
     paint.fill(buttonMin, buttonMax, Face);
     paint.bevel(buttonMin, buttonMax, open.keys.openList == at.index ? BevelPressed : BevelRaised);
@@ -658,11 +695,11 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
     DialogControl& control = open.dialog->controls[open.keys.openList];
     const DialogControlTemplate& layout = *control.layout;
     const Metrics& m = metrics_;
-    const float s = m.scale;
+    const float s = m.line;
     const ImGuiIO& io = ImGui::GetIO();
     const int count = static_cast<int>(control.items.size());
     const DropListLayout list = LayDropList(open.clientX + px(layout.x), open.clientY + py(layout.y), px(layout.width),
-                                            DropListPixelHeight(layout.height), count, DialogDropListMetrics, s);
+                                            layout.height, count, m.list);
     const int rows = list.rows;
     const bool scrolls = list.scrolls;
     open.keys.listTop = std::clamp(open.keys.listTop, 0, std::max(0, count - rows));
@@ -679,12 +716,12 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
         open.keys.openList = -1;
         return;
     }
-    const ClassicPainter paint{ImGui::GetForegroundDrawList(), s};
+    const ClassicPainter paint{ImGui::GetForegroundDrawList(), m.scale, m.line};
     paint.fill(min, max, DarkShadow);
     paint.fill(ImVec2(min.x + s, min.y + s), ImVec2(max.x - s, max.y - s), Field);
     for (int row = 0; row < rows && open.keys.listTop + row < count; ++row) {
         const int item = open.keys.listTop + row;
-        const ImVec2 a(min.x + s, min.y + s + row * m.itemHeight), b(itemsMax.x, a.y + m.itemHeight);
+        const ImVec2 a(min.x + s, min.y + s + row * m.list.itemHeight), b(itemsMax.x, a.y + m.list.itemHeight);
         const bool chosen = item == control.selected;
         if (Inside(io.MousePos, a, b) && click) {
             control.selected = item;
@@ -697,7 +734,8 @@ void ImGuiDialogHost::drawOpenList(OpenDialog& open) {
     if (!scrolls) return;
     const ImVec2 barMin(itemsMax.x, min.y + s), barMax(max.x - s, max.y - s);
     auto layBar = [&] {
-        return LayScrollBar(barMin.y, barMax.y, m.scrollWidth, float(open.keys.listTop), float(rows), float(count), s);
+        return LayScrollBar(barMin.y, barMax.y, m.list.scrollWidth, float(open.keys.listTop), float(rows), float(count),
+                            m.scale);
     };
     if (click && Inside(io.MousePos, barMin, barMax)) {
         const int step = ScrollBarStep(layBar(), io.MousePos.y);

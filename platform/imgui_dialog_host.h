@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "dialog_layout/drop_list_layout.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_keys.h"
 
@@ -16,7 +17,8 @@ struct ClassicPainter;
 
 // The dialogs on the real window: drawn with Dear ImGui over the black screen,
 // laid out from their templates with a sans-serif dialog font of 8 points,
-// scaled by the same whole factor as the game page. Keyboard first, the keys
+// scaled as the game page is: by its whole factor, or by the fraction of a
+// filled picture with the fonts drawn at that size and lines kept whole. Keyboard first, the keys
 // decided by `keys` on the game's key codes; the mouse works too.
 class ImGuiDialogHost : public DialogHost {
 public:
@@ -33,15 +35,24 @@ private:
         DialogKeyboard keys;
         bool focusMoved = true;           // the edit field is to take the keyboard this frame
         int pressed = -1;                 // control under the held mouse button; CloseBox for the close box
+        float thumbGrab = -1;             // the text view's thumb held this far below its top, or -1
         float clientX = 0, clientY = 0;   // top left of the client area this frame
     };
     struct Metrics {
-        float scale, baseX, baseY, frame, caption, fieldHeight, itemHeight, scrollWidth;
+        float scale;          // of the page's picture: whole, or a fraction when it is filled
+        float line;           // lines' width, whole pixels
+        float baseX, baseY;   // a dialog unit's width times 4 and height times 8
+        float frame, caption;
+        DropListMetrics list;   // also the scroll bars' width
+    };
+    struct ShownPicture {
+        SDL_Texture* texture;
+        float width, height;   // drawn
     };
 
-    void rebuildFonts(int scale);
+    void rebuildFonts(float scale);
     void sampleGlyphsAsGpuDoes(int atlasWidth);
-    int currentScale() const;
+    float currentScale() const;
     void takeEvents(OpenDialog& top);
     // False when the key is the focused edit field's.
     bool pressKey(OpenDialog& top, DialogKeyPress key);
@@ -61,7 +72,7 @@ private:
     void drawOpenList(OpenDialog& open);
     float px(int units) const;
     float py(int units) const;
-    SDL_Texture* picture(int id);
+    const ShownPicture& picture(int id);
     void endByQuit(Dialog& dialog);
 
     SdlWindow& window_;
@@ -69,11 +80,11 @@ private:
     std::deque<OpenDialog> open_;
     std::deque<SDL_Event> deferred_;   // events held over to the next frame
     std::set<SDL_Scancode> downThisFrame_;
-    std::vector<SDL_Event> forGame_;   // events to hand back when the last dialog closes
-    std::map<int, SDL_Texture*> pictures_;
+    std::vector<SDL_Event> forGame_;         // events to hand back when the last dialog closes
+    std::map<int, ShownPicture> pictures_;   // at the scale of the fonts
     ImFont* font_ = nullptr;
     ImFont* boldFont_ = nullptr;
-    int fontScale_ = 0;
+    float fontScale_ = 0;
     Metrics metrics_{};
     bool quitting_ = false;
     bool mouseTaken_ = false;          // a click this frame already went to the open list

@@ -275,3 +275,9 @@ bool SdlWindow::takeSurfaceLoss() {
     surfacesLost_ = false;
     return lost;
 }
+
+PagePicture SdlWindow::pagePicture() const {
+    int width = PageWidth, height = PageHeight;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return presenter_.pictureFor(width, height);
+}

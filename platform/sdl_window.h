@@ -64,6 +64,8 @@ public:
     void toggleFullScreen();
     // Waits for the next tick of the 60 Hz clock; resynchronises after a stall.
     void waitForTick() { clock_.waitForTick(); }
+    // Where the page's picture lies on the window as it is now.
+    PagePicture pagePicture() const;
     // The next page is drawn whole: something else drew on the window.
     void redrawNextPage() { presenter_.redrawAll(); }
 

@@ -9,6 +9,12 @@ SurfacePresenter::~SurfacePresenter() {
     if (staging_) SDL_FreeSurface(staging_);
 }
 
+PagePicture SurfacePresenter::pictureFor(int width, int height) const {
+    // SDL's blitter, for the staging copy of a surface smaller than a page, scales by whole numbers only.
+    return width >= PageWidth && height >= PageHeight ? PictureFor(requestedScale_, width, height)
+                                                      : WholePicture(width, height);
+}
+
 // Follows the surface's size and format and the palette; true when all of the
 // page must be drawn again.
 bool SurfacePresenter::prepare(SDL_Surface* target, const Rgb* palette) {
@@ -18,9 +24,7 @@ bool SurfacePresenter::prepare(SDL_Surface* target, const Rgb* palette) {
         height_ = target->h;
         format_ = target->format->format;
         direct_ = target->format->BytesPerPixel == 4 && width_ >= PageWidth && height_ >= PageHeight;
-        // SDL's blitter, for the staging copy, scales by whole numbers only.
-        const PagePicture picture =
-            direct_ ? PictureFor(requestedScale_, width_, height_) : WholePicture(width_, height_);
+        const PagePicture picture = direct_ ? pictureFor(width_, height_) : WholePicture(width_, height_);
         scale_ = picture.eighths / 8;
         left_ = picture.left;
         top_ = picture.top;

@@ -28,6 +28,8 @@ public:
     // areas, and nothing else is compared. False when `target` cannot be drawn on.
     bool draw(SDL_Surface* target, const uint8_t* page, const Rgb* palette, std::vector<SDL_Rect>& drawn,
               const std::vector<PageArea>* within = nullptr);
+    // Where pages go on a surface of that size.
+    PagePicture pictureFor(int width, int height) const;
     // The next draw covers the whole surface (after an expose, say, or a dialog).
     void redrawAll() { redrawAll_ = true; }
 

@@ -13,7 +13,7 @@ struct BoardPiece {
     Point at;
 };
 
-constexpr BoardPiece LevelCompletePieces[] = {{{0, 94, 285, 131}, {180, 200}}, {{297, 117, 308, 126}, {351, 237}}};
+constexpr BoardPiece LevelCompletePieces[] = {{{0, 94, 285, 131}, {180, 200}}, {{297, 117, 308, 126}, {327, 237}}};
 constexpr BoardPiece ExitQuestionPieces[] = {{{0, 167, 342, 210}, {160, 200}}};
 constexpr BoardPiece PausePieces[] = {{{0, 132, 100, 168}, {200, 200}}, {{109, 58, 231, 94}, {305, 200}}};
 constexpr BoardPiece GameOverPieces[] = {{{0, 131, 197, 167}, {230, 200}}};
@@ -23,7 +23,7 @@ constexpr BoardPiece TrainingOverPieces[] = {
 constexpr BoardPiece TrainingCompletePieces[] = {{{196, 129, 319, 166}, {150, 200}},
                                                  {{320, 128, 341, 165}, {273, 208}},
                                                  {{97, 94, 285, 131}, {303, 200}},
-                                                 {{297, 117, 308, 126}, {377, 237}}};
+                                                 {{297, 117, 308, 126}, {353, 237}}};
 
 template <std::size_t N>
 void DrawPieces(const BoardPiece (&pieces)[N]) {

@@ -112,6 +112,27 @@ TEST(AssetMix, EveryPhraseOfTheSongSitsWithTheEffects) {
     }
 }
 
+TEST(AssetMix, TheSongHasWeightBelow250Hz) {
+    double secondsPerPhrase = 0;
+    std::vector<float> song = RenderedSong(secondsPerPhrase);
+    if (song.empty()) GTEST_SKIP() << "no " << SmallSoundfont;
+    std::vector<float> mono;
+    for (size_t i = 0; i + 1 < song.size(); i += 2) mono.push_back((song[i] + song[i + 1]) / 2);
+    // Each band through two passes of the filter, so it falls off steeply enough to measure.
+    auto band = [&](double low, double high) {
+        std::vector<float> s = mono;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (low > 0) s = Filtered(s, low, true);
+            s = Filtered(s, high, false);
+        }
+        return Decibels(RmsOf(s, 0, s.size()));
+    };
+    double low = band(0, 250), middle = band(250, 2000);
+    RecordProperty("BelowAgainstMiddleDb", testing::PrintToString(low - middle));
+    // Held bass notes and a low voice in the strings bring it level with the middle.
+    EXPECT_GE(low - middle, -0.5) << "the bass and the low voices are light against the middle";
+}
+
 const char* const EffectNames[] = {"BallBounce",     "TrailClosed",   "ArrowBlocked", "BallOnTrail",
                                    "BallMeetsArrow", "BugMeetsArrow", "Interrupt",    "MenuChoice",
                                    "BackToMenu",     "LevelComplete", "GameOver"};

@@ -217,6 +217,32 @@ std::pair<int, int> InkColumns(const Bitmap& sheet, const Rect& r, int x) {
     return {first, last};
 }
 
+// The first and last rows of a piece that hold ink.
+std::pair<int, int> InkRows(const Bitmap& sheet, const Rect& r) {
+    int first = -1, last = -1;
+    for (int y = r.top; y < r.bottom; ++y)
+        if (InkPixels(sheet, {r.left, y, r.right, y + 1})) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    return {first, last};
+}
+
+TEST(AssetPictures, DigitsOfOneSizeStandOneHeight) {
+    Bitmap sheet = Load(20);
+    ASSERT_EQ(sheet.error, "");
+    struct Case {
+        const char* digits;
+        const int* left;
+        int width, top, bottom;
+    };
+    const Case cases[] = {{"small", SmallDigitX, 18, 213, 235}, {"big", BigDigitX, 30, 22, 57}};
+    for (const Case& c : cases) {
+        auto rows = [&](int d) { return InkRows(sheet, {c.left[d], c.top, c.left[d] + c.width, c.bottom}); };
+        for (int d = 1; d < 10; ++d) EXPECT_EQ(rows(d), rows(0)) << c.digits << " " << d << " is not as tall as 0";
+    }
+}
+
 TEST(AssetPictures, TheTrainingStarStandsAsFarFromEitherWord) {
     Bitmap sheet = Load(20);
     ASSERT_EQ(sheet.error, "");

@@ -32,7 +32,8 @@ struct Playthrough {
     std::set<int> channelsWithNotes, channelsWithPrograms;
     struct NoteOn {
         uint64_t tick;
-        int channel, pitch;
+        int channel, pitch, velocity;
+        uint64_t end = 0;   // the tick of its note-off
     };
     std::vector<NoteOn> notes;
     std::map<int, int> programs;   // channel -> program
@@ -62,12 +63,17 @@ Playthrough Play(const Mids& m) {
             p.programs[channel] = note;
         }
         if (status == 0x90 && velocity > 0) {
-            p.notes.push_back({p.ticks, channel, note});
+            p.notes.push_back({p.ticks, channel, note, velocity});
             ++p.sounding[{channel, note}];
             p.channelsWithNotes.insert(channel);
         } else if (status == 0x80 || (status == 0x90 && velocity == 0)) {
             --p.sounding[{channel, note}];
             p.lastNoteOff = p.ticks;
+            for (auto n = p.notes.rbegin(); n != p.notes.rend(); ++n)
+                if (n->channel == channel && n->pitch == note && !n->end) {
+                    n->end = p.ticks;
+                    break;
+                }
         }
     }
     for (const auto& [key, count] : p.sounding) p.stuckNotes += count != 0;
@@ -155,16 +161,21 @@ TEST(AssetSong, TheHookReturnsVariedOverARealCounterMelody) {
     const int lead = p.notes.front().channel;   // the hook opens the song
     auto opening = PhraseNotes(p, phrase, 0, lead);
     ASSERT_GE(opening.size(), 20u);
-    // Every phrase that brings the hook back (most of its notes in place) changes some of them.
+    // Every phrase that brings a tune back (the hook or another, with a third of
+    // its notes in place) changes some of them against every earlier statement.
     int returns = 0;
     for (size_t k = 1; k < p.ticks / phrase; ++k) {
         auto again = PhraseNotes(p, phrase, k, lead);
-        size_t kept = 0;
-        for (const auto& n : again) kept += opening.count(n);
-        if (kept * 3 < opening.size()) continue;   // another tune
-        ++returns;
-        size_t changed = (opening.size() - kept) + (again.size() - kept);
-        EXPECT_GE(changed * 10, opening.size()) << "phrase " << k + 1 << " repeats the hook note for note";
+        for (size_t earlier = 0; earlier < k; ++earlier) {
+            auto before = PhraseNotes(p, phrase, earlier, lead);
+            size_t kept = 0;
+            for (const auto& n : again) kept += before.count(n);
+            if (before.empty() || kept * 3 < before.size()) continue;   // another tune
+            returns += earlier == 0;
+            size_t changed = (before.size() - kept) + (again.size() - kept);
+            EXPECT_GE(changed * 10, before.size())
+                << "phrase " << k + 1 << " repeats phrase " << earlier + 1 << " note for note";
+        }
     }
     EXPECT_GE(returns, 2) << "the hook never comes back";
     // Another melodic voice plays along somewhere, and not in octaves with the lead.
@@ -183,6 +194,33 @@ TEST(AssetSong, TheHookReturnsVariedOverARealCounterMelody) {
             EXPECT_LT(counts.first * 2, counts.second) << "channel " << channel << " only doubles the lead";
         }
     }
+}
+
+TEST(AssetSong, TheLeadSingsAboveThePadWhereTheyMeet) {
+    Mids m = ParseMids(ReadBytes(DataPath(1)));
+    ASSERT_EQ(m.error, "");
+    Playthrough p = Play(m);
+    const int lead = p.notes.front().channel;
+    int heard = 0;
+    for (const auto& n : p.notes) {
+        if (n.channel != lead) continue;
+        for (const auto& pad : p.notes)
+            if (pad.channel != 9 && IsPadOrStrings(p.programs[pad.channel]) && pad.tick <= n.tick && pad.end > n.tick) {
+                ++heard;
+                EXPECT_LT(pad.pitch, n.pitch) << "the lead's note at tick " << n.tick << " sits inside the pad";
+            }
+    }
+    EXPECT_GT(heard, 100) << "the pad and the lead hardly meet";
+}
+
+TEST(AssetSong, EveryPartShapesItsVelocities) {
+    Mids m = ParseMids(ReadBytes(DataPath(1)));
+    ASSERT_EQ(m.error, "");
+    Playthrough p = Play(m);
+    std::map<int, std::set<int>> velocities;   // channel -> the velocities it plays
+    for (const auto& n : p.notes) velocities[n.channel].insert(n.velocity);
+    for (const auto& [channel, used] : velocities)
+        EXPECT_GE(used.size(), 4u) << "channel " << channel << " plays every note alike";
 }
 
 }   // namespace

@@ -81,8 +81,9 @@ TEST_F(Mix, AnEffectStartedAgainWhileItSoundsDoesNotClick) {
         const std::vector<float> source = EffectSamples(sound);
         const auto loudest =
             std::max_element(source.begin(), source.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-        const int restartFrame = static_cast<int>(int64_t(loudest - source.begin()) * OutputRate / 22050);
-        const int frames = static_cast<int>(int64_t(source.size()) * OutputRate / 22050 + OutputRate / 10);
+        // The effects play at 22,050 Hz, the mix at twice that.
+        const int restartFrame = static_cast<int>(loudest - source.begin()) * (OutputRate / 22050);
+        const int frames = static_cast<int>(source.size()) * (OutputRate / 22050) + OutputRate / 10;
         output.clearCapture();
         PlaySoundEffect(sound, CentreColumn);
         output.capture(frames);

@@ -28,8 +28,8 @@ TEST(DropListLayout, TheTrainingOptionsListsDropToTheirTemplatesHeights) {
                 if (each.id == c.list) control = &each;
             ASSERT_NE(control, nullptr);
             const float s = float(scale), height = std::round(float(control->height) * 13 / 8);
-            const DropListMetrics metrics{21, 13, 1, 16};
-            const DropListLayout list = LayDropList(100, 50, 60 * s, height, c.items, metrics, s);
+            const DropListMetrics metrics{21 * s, 13 * s, s, 16 * s};
+            const DropListLayout list = LayDropList(100, 50, 60 * s, control->height, c.items, metrics);
             EXPECT_EQ(list.rows, c.rows);
             EXPECT_EQ(list.scrolls, c.scrolls);
             EXPECT_EQ(list.top, 50 + 21 * s) << "the list hangs right under the field";
@@ -41,10 +41,10 @@ TEST(DropListLayout, TheTrainingOptionsListsDropToTheirTemplatesHeights) {
 }
 
 TEST(DropListLayout, ATemplateTooShortForAnItemStillShowsOne) {
-    const DropListLayout list = LayDropList(0, 0, 40, 20, 8, {21, 13, 1, 16}, 1);
+    const DropListLayout list = LayDropList(0, 0, 40, 12, 8, DialogDropListMetrics);   // 20 pixels
     EXPECT_EQ(list.rows, 1);
     EXPECT_TRUE(list.scrolls);
-    const DropListLayout empty = LayDropList(0, 0, 40, 127, 0, {21, 13, 1, 16}, 2);
+    const DropListLayout empty = LayDropList(0, 0, 40, 78, 0, DialogDropListMetrics);
     EXPECT_EQ(empty.rows, 1) << "an empty list keeps one blank row";
     EXPECT_FALSE(empty.scrolls);
 }

@@ -33,8 +33,9 @@ protected:
 };
 
 std::vector<SoundEffect> EffectsOf(const PlayReport& report) {
-    std::vector<SoundEffect> effects(report.effectCount);
-    for (int i = 0; i < report.effectCount; ++i) effects[i] = report.effects[i].effect;
+    std::vector<SoundEffect> effects;
+    effects.reserve(report.effectCount);
+    for (int i = 0; i < report.effectCount; ++i) effects.push_back(report.effects[i].effect);
     return effects;
 }
 

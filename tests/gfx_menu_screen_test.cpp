@@ -177,7 +177,7 @@ TEST_F(MessageBoards, EachCodeDrawsItsPiecesAndOthersNothing) {
         {0, {}},
         {8, {}},
         {-1, {}},
-        {LevelCompleteBoard, {{{0, 94, 285, 131}, {180, 200}}, at(ornament, {351, 237})}},
+        {LevelCompleteBoard, {{{0, 94, 285, 131}, {180, 200}}, at(ornament, {327, 237})}},
         {ExitQuestionBoard, {{{0, 167, 342, 210}, {160, 200}}}},
         {PauseBoard, {{{0, 132, 100, 168}, {200, 200}}, {{109, 58, 231, 94}, {305, 200}}}},
         {GameOverBoard, {{{0, 131, 197, 167}, {230, 200}}}},
@@ -188,7 +188,7 @@ TEST_F(MessageBoards, EachCodeDrawsItsPiecesAndOthersNothing) {
          {at(training, {150, 200}),
           {{320, 128, 341, 165}, {273, 208}},
           {{97, 94, 285, 131}, {303, 200}},
-          at(ornament, {377, 237})}},
+          at(ornament, {353, 237})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);

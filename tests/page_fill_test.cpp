@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "pages/area_scaling.h"
 #include "pages/page_fill.h"
 #include "platform/surface_presenter.h"
 
@@ -101,6 +102,24 @@ TEST(PageFillFilter, GivesTheAverageOfThePageScaledUpByTheNextWholeScale) {
                                   << out[y * c.area.width + x] << " not " << expected;
             }
     }
+}
+
+// Any picture scaled as a filled page is: the page itself gives what the fill filter gives.
+TEST(ScaleByArea, ScalesAPictureAsThePageFillFilterScalesThePage) {
+    const std::vector<uint32_t> page = RandomPixels(36);
+    for (int eighths : {12, 13, 20}) {
+        SCOPED_TRACE(testing::Message() << eighths << " eighths");
+        const int width = PageWidth * eighths / 8, height = PageHeight * eighths / 8;
+        const std::vector<uint32_t> scaled =
+            ScaleByArea(page.data(), PageWidth, PageHeight, (eighths + 7) / 8, width, height);
+        std::vector<uint32_t> filtered(size_t(width) * height);
+        FilterArea(MakePageFillFilter(eighths), page.data(), {0, 0, width, height},
+                   reinterpret_cast<uint8_t*>(filtered.data()), width * 4);
+        EXPECT_TRUE(scaled == filtered);
+    }
+    // Averaged only: each byte on its own, halves rounded up.
+    const uint32_t pair[] = {0x00FF1001, 0xFF001002};
+    EXPECT_EQ(ScaleByArea(pair, 2, 1, 1, 1, 1), std::vector<uint32_t>{0x80801002});
 }
 
 struct FreeSurface {

@@ -69,12 +69,12 @@ IndexedPicture Emblem() {
 }   // namespace
 
 IndexedPicture IconPicture(int size) {
-    // Drawn on a 32-pixel grid and scaled, so every size shows the same shapes.
-    const float unit = float(size) / 32;
+    // Drawn on its grid and scaled, so every size shows the same shapes.
+    const float unit = float(size) / IconGrid;
     auto at = [unit](int v) { return int(std::lround(v * unit)); };
     Canvas canvas(size, size);
-    PaintBall(canvas, {at(17), at(2), at(31), at(16)});
-    PaintArrow(canvas, unit, 9 * unit, 22 * unit, 0);
+    PaintBall(canvas, {at(IconBall.left), at(IconBall.top), at(IconBall.right), at(IconBall.bottom)});
+    PaintArrow(canvas, IconArrowX * unit, IconArrowY * unit, IconArrowSize * unit, 0);
     return WithOwnPalette(canvas, 0);
 }
 

@@ -17,3 +17,8 @@ std::vector<NumberedPicture> BuiltinPictures();
 
 // The window icon drawn at size x size pixels (32 is picture 102).
 IndexedPicture IconPicture(int size);
+
+// Where the icon's ball and arrow lie on its grid of IconGrid units a side.
+constexpr int IconGrid = 32;
+constexpr Box IconBall{17, 2, 31, 16};
+constexpr float IconArrowX = 1, IconArrowY = 9, IconArrowSize = 22;

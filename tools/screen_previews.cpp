@@ -90,7 +90,7 @@ struct Board {
 std::vector<NamedScreen> ScreenPreviews(const IndexedPicture& menu, const IndexedPicture& sheet,
                                         const std::vector<IndexedPicture>& levels) {
     const Board boards[] = {
-        {"level-complete", false, {{{0, 94, 285, 131}, 180, 200}, {{297, 117, 308, 126}, 351, 237}}},
+        {"level-complete", false, {{{0, 94, 285, 131}, 180, 200}, {{297, 117, 308, 126}, 327, 237}}},
         {"exit-question", false, {{{0, 167, 342, 210}, 160, 200}}},
         {"pause", false, {{{0, 132, 100, 168}, 200, 200}, {{109, 58, 231, 94}, 305, 200}}},
         {"game-over", false, {{{0, 131, 197, 167}, 230, 200}}},
@@ -103,7 +103,7 @@ std::vector<NamedScreen> ScreenPreviews(const IndexedPicture& menu, const Indexe
          {{{196, 129, 319, 166}, 150, 200},
           {{320, 128, 341, 165}, 273, 208},
           {{97, 94, 285, 131}, 303, 200},
-          {{297, 117, 308, 126}, 377, 237}}},
+          {{297, 117, 308, 126}, 353, 237}}},
     };
     std::vector<NamedScreen> screens;
     int n = 0;

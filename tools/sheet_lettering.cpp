@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tools/colour_mapping.h"
 #include "tools/drawing.h"
@@ -60,11 +61,16 @@ struct Text {
     float spacing = 0, stretch = 1;
 };
 
-TextMask Fitted(const Text& text, int width, const LetterStyle& style) {
+// The largest cap height up to the text's own at which it fits `width`.
+int FittingCap(const Text& text, int width, const LetterStyle& style) {
     for (int cap = text.cap;; --cap) {
         TextMask mask = RenderText(text.face, cap, text.words, text.spacing, text.stretch);
-        if (LetteringWidth(mask, style) <= width || cap <= 6) return mask;
+        if (LetteringWidth(mask, style) <= width || cap <= 6) return cap;
     }
+}
+
+TextMask Fitted(const Text& text, int width, const LetterStyle& style) {
+    return RenderText(text.face, FittingCap(text, width, style), text.words, text.spacing, text.stretch);
 }
 
 int CapOf(const TextMask& mask) {
@@ -108,6 +114,30 @@ std::vector<PointF> Star(PointF centre, float radius) {
     return star;
 }
 
+// The small ornament under COMPLETE, drawn pixel by pixel so that it reads at
+// its size: a gold twinkle of four rays, long across and short up and down,
+// white at its heart, in a dark rim. 'W' white, 'L' light gold, 'G' gold, 'D'
+// deep gold; the rim is every empty pixel beside a drawn one.
+void PaintTwinkle(Canvas& canvas, Box box, Colour rim) {
+    constexpr const char* Map[9] = {
+        "...........", ".....L.....", ".....L.....", "....LLG....", ".LLLLWGGGD.",
+        "....GGD....", ".....G.....", ".....D.....", "...........",
+    };
+    const std::vector<Colour>& gold = RangeKeys(RangeGold);
+    auto drawn = [&](int x, int y) { return x >= 0 && y >= 0 && x < 11 && y < 9 && Map[y][x] != '.'; };
+    for (int y = 0; y < box.height() && y < 9; ++y)
+        for (int x = 0; x < box.width() && x < 11; ++x) {
+            char kind = Map[y][x];
+            if (kind == '.') {
+                if (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1))
+                    canvas.blend(box.left + x, box.top + y, rim, 1);
+                continue;
+            }
+            Colour c = kind == 'W' ? gold.front() : kind == 'L' ? gold[1] : kind == 'G' ? gold[2] : gold.back();
+            canvas.blend(box.left + x, box.top + y, c, 1);
+        }
+}
+
 enum Align { AlignLeft, AlignCentre, AlignRight };
 
 // Letters the text into the span [left, right) with its baseline on `baseline`.
@@ -145,7 +175,7 @@ void PaintBoards(IndexedPicture& sheet) {
         int baseline = 94 + BoardBaseline;
         Letter(c, level, 0, 92, baseline, AlignRight, style);
         Letter(c, {FontCondensed, BoardCap, "COMPLETE"}, 98, 284, baseline, AlignLeft, style);
-        PaintGem(c, {297, 117, 308, 126}, Star({302.5f, 121.8f}, 4.6f), {302.5f, 121.8f}, {40, 18, 8});
+        PaintTwinkle(c, {297, 117, 308, 126}, {40, 18, 8});
         Finish(sheet, c, RangeGold, GroupLevelComplete);
     }
     {
@@ -181,7 +211,28 @@ void PaintBoards(IndexedPicture& sheet) {
     }
 }
 
+// The largest cap height up to `cap` at which every one of the texts fits
+// `width`, so that they stand one height side by side.
+// The cap height at which every one of the texts fits `width`, so that they
+// stand one height side by side.
+int CommonCap(const std::vector<Text>& texts, int width, const LetterStyle& style) {
+    int common = texts.front().cap;
+    for (const Text& text : texts) common = std::min(common, FittingCap(text, width, style));
+    return common;
+}
+
 void PaintDigits(IndexedPicture& sheet) {
+    // The small digits as wide as lets all ten fit their 18-pixel steps at full height.
+    float stretch = 2.0f;
+    int smallCap = 0;
+    while (smallCap < StatusCap + 1 && stretch > 1.2f) {
+        stretch -= 0.05f;
+        std::vector<Text> smallDigits;
+        smallDigits.reserve(10);
+        for (int d = 0; d < 10; ++d)
+            smallDigits.push_back({FontCondensed, StatusCap + 1, std::string(1, char('0' + d)), 0, stretch});
+        smallCap = CommonCap(smallDigits, 18, StatusStyle(RangeCool));
+    }
     for (int d = 0; d < 10; ++d) {
         const std::string digit(1, char('0' + d));
         Canvas big(SheetWidth, SheetHeight);
@@ -191,7 +242,7 @@ void PaintDigits(IndexedPicture& sheet) {
                AlignCentre, BigStyle(RangeGold, {40, 18, 8}));
         Finish(sheet, big, RangeGold, GroupBigDigit + d);
         Canvas small(SheetWidth, SheetHeight);
-        Letter(small, {FontCondensed, StatusCap + 1, digit, 0, 1.9f}, SmallDigitX[d], SmallDigitX[d] + 18,
+        Letter(small, {FontCondensed, smallCap, digit, 0, stretch}, SmallDigitX[d], SmallDigitX[d] + 18,
                213 + StatusBaseline, AlignCentre, StatusStyle(RangeCool));
         Finish(sheet, small, RangeCool, GroupSmallDigit + d);
     }
@@ -202,21 +253,25 @@ void PaintStatusLabels(IndexedPicture& sheet) {
         Box box;
         int group;
         const char* words;
+        Align align;
     };
+    // A label with a value after it ends at the right of its piece, so that it
+    // stands close to the digits the game draws a few pixels after the piece.
     const Label labels[] = {
-        {{0, 237, 70, 257}, GroupScoreLabel, "SCORE"},
-        {{72, 237, 134, 257}, GroupLevelStatusLabel, "LEVEL"},
-        {{96, 258, 158, 284}, GroupLifeLabel, "LIFE"},
-        {{0, 260, 95, 290}, GroupTrainingLabel, "TRAINING"},
+        {{0, 237, 70, 257}, GroupScoreLabel, "SCORE", AlignRight},
+        {{72, 237, 134, 257}, GroupLevelStatusLabel, "LEVEL", AlignRight},
+        {{96, 258, 158, 284}, GroupLifeLabel, "LIFE", AlignRight},
+        {{0, 260, 95, 290}, GroupTrainingLabel, "TRAINING", AlignLeft},
     };
     for (const Label& label : labels) {
         Canvas c(SheetWidth, SheetHeight);
         Letter(c, {FontCondensed, StatusCap + 1, label.words, 1.0f}, label.box.left + 1, label.box.right - 1,
-               label.box.top + StatusBaseline, AlignLeft, StatusStyle(RangeGold));
+               label.box.top + StatusBaseline, label.align, StatusStyle(RangeGold));
         Finish(sheet, c, RangeGold, label.group);
     }
     // The training mark: a rounded badge between score and life, nearer the score
-    // so that LIFE keeps its room.
+    // so that LIFE keeps its room, in the boards' gold: a rim lit from above
+    // round a dark plate, and gold letters.
     Canvas c(SheetWidth, SheetHeight);
     const Box badge{217, 214, 257, 236};
     auto insideBadge = [&](float x, float y, float inset) {
@@ -226,14 +281,14 @@ void PaintStatusLabels(IndexedPicture& sheet) {
     };
     PaintShape(
         c, badge, [&](float x, float y) { return insideBadge(x, y, -1.0f); },
-        [&](float, float y) { return AlongRamp(RangeKeys(RangeCool), (y - 214) / 22); });
+        [&](float, float y) { return AlongRamp(RangeKeys(RangeGold), (y - 214) / 22); });
     PaintShape(
         c, badge, [&](float x, float y) { return insideBadge(x, y, 1.0f); },
         [](float, float) {
             return Colour{14, 8, 30};
         });
     Letter(c, {FontCondensed, 12, "DRILL", 1.0f}, 221, 253, 231, AlignCentre, StatusStyle(RangeGold));
-    Finish(sheet, c, RangeCool, GroupTrainingMark, RangeGold);
+    Finish(sheet, c, RangeGold, GroupTrainingMark);
 }
 
 }   // namespace

@@ -156,12 +156,26 @@ void Setup(Writer& w) {
     }
 }
 
-void Play(Writer& w, int channel, int bar, const Line& line, int transpose, int velocity) {
-    uint32_t tick = uint32_t(bar) * Bar;
+// How a part leans on its notes: the velocity added to a note of `length`
+// ticks at `tick` (within the bar).
+using Accent = int (*)(uint32_t tick, uint32_t length, int pitch);
+
+// Accents on the beats.
+int OnTheBeats(uint32_t tick, uint32_t, int) { return tick % Quarter == 0 ? 10 : 0; }
+
+// A slow line breathing: the bar's first note leans in, the higher notes sing
+// out, and a note that ends the bar eases off.
+int Breathing(uint32_t tick, uint32_t length, int pitch) {
+    return (tick == 0 ? 6 : 0) + (pitch - 76) / 2 - (tick + length == Bar ? 4 : 0);
+}
+
+void Play(Writer& w, int channel, int bar, const Line& line, int velocity, Accent accent = OnTheBeats) {
+    uint32_t tick = 0;
     for (const Note& n : line) {
         uint32_t length = uint32_t(n.sixteenths) * Sixteenth;
-        // Accents on the beats, a small gap so repeated notes speak.
-        if (n.pitch) w.note(channel, tick, length - 6, n.pitch + transpose, velocity + (tick % Quarter == 0 ? 10 : 0));
+        // A small gap, so repeated notes speak.
+        if (n.pitch)
+            w.note(channel, uint32_t(bar) * Bar + tick, length - 6, n.pitch, velocity + accent(tick, length, n.pitch));
         tick += length;
     }
 }
@@ -174,25 +188,58 @@ int StepAbove(int pitch) {
     }
 }
 
-// The hook as heard on its later statements: from the second time on its rests
-// become pickups into the next bar; the second time its first half drops an
-// octave; the third time, over the counter-melody, the long notes of its answer
-// turn round their upper neighbour, and the fourth time all of them do.
-Line Varied(const Line& line, int statement, int bar, int next) {
-    Line varied;
+// A tone of A minor (with the raised seventh of its dominant) a step below `pitch`.
+int StepBelow(int pitch) {
+    for (int p = pitch - 1;; --p)
+        if (StepAbove(p) == pitch) return p;
+}
+
+// The line with the third between two of its notes filled by the step between
+// them, taken from the end of the first.
+Line WithPassingTones(const Line& line, int next) {
+    Line passing;
     for (size_t i = 0; i < line.size(); ++i) {
         Note n = line[i];
-        if (statement == 1 && bar < 4 && n.pitch) n.pitch -= 12;
-        if (statement > 0 && !n.pitch && i + 1 == line.size()) n.pitch = StepAbove(next);
-        bool turn = statement == 3 || (statement == 2 && bar >= 4);
-        if (turn && n.pitch && n.sixteenths >= 4) {
-            varied.push_back({n.pitch, n.sixteenths - 2});
-            varied.push_back({StepAbove(n.pitch), 1});
-            varied.push_back({n.pitch, 1});
+        int to = i + 1 < line.size() ? line[i + 1].pitch : next, leap = to - n.pitch;
+        if (n.pitch && to && n.sixteenths >= 3 && std::abs(leap) >= 3 && std::abs(leap) <= 4) {
+            passing.push_back({n.pitch, n.sixteenths - 1});
+            passing.push_back({leap > 0 ? StepAbove(n.pitch) : StepBelow(n.pitch), 1});
             continue;
         }
-        varied.push_back(n);
+        passing.push_back(n);
     }
+    return passing;
+}
+
+// The long notes of the line turned round their upper neighbour.
+Line WithTurns(const Line& line) {
+    Line turned;
+    for (const Note& n : line) {
+        if (n.pitch && n.sixteenths >= 4) {
+            turned.push_back({n.pitch, n.sixteenths - 2});
+            turned.push_back({StepAbove(n.pitch), 1});
+            turned.push_back({n.pitch, 1});
+            continue;
+        }
+        turned.push_back(n);
+    }
+    return turned;
+}
+
+// A tune as heard on its later statements, never twice alike. The hook: from
+// the second time on its rests become pickups into the next bar; the second
+// time its thirds are filled by passing steps in its first half; the third
+// time, over the counter-melody, the long notes of its answer turn round their
+// upper neighbour, and the fourth time all of them do. The lift: the second
+// time its thirds are filled, the third time its long notes turn as well.
+Line Varied(Section section, const Line& line, int statement, int bar, int next) {
+    Line varied = line;
+    if (section == SectionA && statement > 0 && !varied.back().pitch) varied.back().pitch = StepAbove(next);
+    bool firstHalf = bar < 4;
+    bool passing = section == SectionA ? statement == 1 && firstHalf : statement >= 1;
+    bool turns = section == SectionA ? statement == 3 || (statement == 2 && !firstHalf) : statement >= 2;
+    if (passing) varied = WithPassingTones(varied, next);
+    if (turns) varied = WithTurns(varied);
     return varied;
 }
 
@@ -207,29 +254,40 @@ void Melody(Writer& w, int bar) {
     const Phrase& phrase = PhraseOf(bar);
     int at = bar % PhraseBars, loud = LoudnessOf(bar);
     if (phrase.section == SectionBridge) {
-        Play(w, ChannelBridge, bar, Bridge[at], 0, 100 + loud);
+        // The flute breathes: each four-bar half swells to its third bar and
+        // falls away, the second half fuller than the first.
+        const int swell[PhraseBars] = {-8, -2, 4, -6, -4, 2, 10, -4};
+        Play(w, ChannelBridge, bar, Bridge[at], 108 + loud + swell[at], Breathing);
         return;
     }
     const Line& line = phrase.section == SectionA ? Hook[at] : Lift[at];
     const Line& following = at + 1 < PhraseBars ? (phrase.section == SectionA ? Hook[at + 1] : Lift[at + 1]) : Hook[0];
-    Play(w, ChannelLead, bar,
-         phrase.section == SectionA ? Varied(line, phrase.statement, at, following[0].pitch) : line, 0, 92 + loud);
+    Play(w, ChannelLead, bar, Varied(phrase.section, line, phrase.statement, at, following[0].pitch), 92 + loud);
     if (phrase.counter)
-        Play(w, ChannelCounter, bar, phrase.section == SectionA ? Counter[at] : CounterLift[at], 0, 80 + loud);
+        Play(w, ChannelCounter, bar, phrase.section == SectionA ? Counter[at] : CounterLift[at], 80 + loud);
 }
 
-using Voicing = std::array<int, 3>;
+// The pad's four voices, low to high.
+using Voicing = std::array<int, 4>;
 
-// The close triad of the chord between C3 and C5 with the least movement from `last`.
+// The chord with the least movement from `last`: a low voice on a chord tone
+// between C3 and G3, for warmth under the band, and a close triad above it
+// between G3 and F4, kept under the lead, which sings from G4 up.
 Voicing Voiced(const Chord& chord, const Voicing& last) {
     Voicing best{}, v{};
     int bestMove = 1 << 20;
-    for (v[0] = 48; v[0] <= 64; ++v[0]) {
+    for (v[0] = 48; v[0] <= 55; ++v[0]) {
         if (!InChord(chord, v[0])) continue;
-        for (int i = 1; i < 3; ++i)
-            for (v[i] = v[i - 1] + 1; !InChord(chord, v[i]);) ++v[i];
-        int move = std::abs(v[0] - last[0]) + std::abs(v[1] - last[1]) + std::abs(v[2] - last[2]);
-        if (v[2] <= 72 && move < bestMove) bestMove = move, best = v;
+        for (v[1] = 55; v[1] <= 62; ++v[1]) {
+            if (!InChord(chord, v[1]) || v[1] - v[0] < 3) continue;
+            for (int i = 2; i < 4; ++i)
+                for (v[i] = v[i - 1] + 1; !InChord(chord, v[i]);) ++v[i];
+            // The root in the low voice when it is as near as another tone.
+            int move = 2 * (std::abs(v[0] - last[0]) + std::abs(v[1] - last[1]) + std::abs(v[2] - last[2]) +
+                            std::abs(v[3] - last[3])) +
+                       (v[0] % 12 != chord.root);
+            if (v[3] <= 65 && move < bestMove) bestMove = move, best = v;
+        }
     }
     return best;
 }
@@ -238,14 +296,18 @@ Voicing Voiced(const Chord& chord, const Voicing& last) {
 // smoothly out of the last one when the song loops.
 std::vector<Voicing> PadVoicings() {
     std::vector<Voicing> voicings(Bars);
-    Voicing last{57, 60, 64};
+    Voicing last{52, 57, 60, 64};
     for (int pass = 0; pass < 2; ++pass)
         for (int bar = 0; bar < Bars; ++bar) last = voicings[bar] = Voiced(ChordOf(bar), last);
     return voicings;
 }
 
 void Pad(Writer& w, int bar, const Voicing& voicing) {
-    for (int pitch : voicing) w.note(ChannelPad, uint32_t(bar) * Bar, Bar - 10, pitch, 66 + LoudnessOf(bar));
+    // The top voice a little forward, the low one a little back; the strings
+    // swell into the third bar of every four.
+    const int voice[4] = {-2, 0, 0, 3}, swell[4] = {0, 2, 5, 1};
+    for (int i = 0; i < 4; ++i)
+        w.note(ChannelPad, uint32_t(bar) * Bar, Bar - 10, voicing[i], 66 + LoudnessOf(bar) + voice[i] + swell[bar % 4]);
 }
 
 // The chord's root between C2 and B2.
@@ -258,7 +320,7 @@ void Bass(Writer& w, int bar) {
     int root = BassRoot(chord), fifth = root + 7, octave = root + 12, nextRoot = BassRoot(next);
     // The last note walks into the next chord from a step away.
     int approach = nextRoot == root ? fifth : nextRoot > root ? nextRoot - 1 : nextRoot + 2;
-    int velocity = 100 + LoudnessOf(bar) / 2;
+    int velocity = 110 + LoudnessOf(bar) / 2;
     uint32_t start = uint32_t(bar) * Bar;
     if (phrase.section == SectionBridge) {
         w.note(ChannelBass, start, 2 * Quarter + Eighth - 8, root, velocity);
@@ -268,9 +330,14 @@ void Bass(Writer& w, int bar) {
     const int driving[8] = {root, root, octave, root, fifth, root, octave, approach};
     const int bouncing[8] = {root, 0, octave, root, 0, fifth, root, approach};
     const int* pattern = phrase.section == SectionB ? driving : bouncing;
-    for (int i = 0; i < 8; ++i)
-        if (pattern[i])
-            w.note(ChannelBass, start + uint32_t(i) * Eighth, Eighth - 10, pattern[i], velocity - (i % 2 ? 12 : 0));
+    // Each note holds through the rests after it, so the low end stays full.
+    for (int i = 0; i < 8; ++i) {
+        if (!pattern[i]) continue;
+        int eighths = 1;
+        while (i + eighths < 8 && !pattern[i + eighths]) ++eighths;
+        w.note(ChannelBass, start + uint32_t(i) * Eighth, uint32_t(eighths) * Eighth - 8, pattern[i],
+               velocity - (i % 2 ? 12 : 0));
+    }
 }
 
 // Up and down the chord, sixteenths in B, a lazier eighth figure in A.

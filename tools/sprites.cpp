@@ -125,31 +125,38 @@ void PaintBall(Canvas& canvas, Box box) {
     float r = float(box.width()) / 2, cx = float(box.left) + r, cy = float(box.top) + r;
     PaintShape(
         canvas, box, [&](float x, float y) { return InsideEllipse(cx, cy, r, r, x, y); },
-        [&](float, float) { return Scale(ramp[0], 0.6f); });
-    int rim = std::max(1, box.width() / 12);
+        [&](float, float) { return Scale(ramp[0], BallRimShade); });
+    int rim = BallRimWidth(box.width());
     PaintSphere(canvas, {box.left + rim, box.top + rim, box.right - rim, box.bottom - rim}, ramp);
 }
 
-void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns) {
+int BallRimWidth(int width) { return std::max(1, width / 12); }
+
+ArrowShapes ArrowShape(float x, float y, float size, int quarterTurns) {
     float s = size / 12.0f, cx = x + 6 * s, cy = y + 6 * s;
-    std::vector<PointF> shape;
+    ArrowShapes shapes;
     for (PointF p : std::vector<PointF>{{1.7f, 1.5f}, {10.9f, 6}, {1.7f, 10.5f}, {3.3f, 6}})
-        shape.push_back(Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns));
-    std::vector<PointF> outline = Grown(shape, 1.5f * s);
+        shapes.body.push_back(Turn({x + p.x * s, y + p.y * s}, cx, cy, quarterTurns));
+    shapes.outline = Grown(shapes.body, 1.5f * s);
+    return shapes;
+}
+
+// Lit from the upper left, whichever way it points.
+float ArrowLight(float x, float y, float size, float px, float py) {
+    float t = 1 - ((px - x) + (py - y)) / (2 * size);
+    return 0.25f + 0.8f * t;
+}
+
+void PaintArrow(Canvas& canvas, float x, float y, float size, int quarterTurns) {
+    const ArrowShapes shapes = ArrowShape(x, y, size, quarterTurns);
     Box box{int(x), int(y), int(std::ceil(x + size)), int(std::ceil(y + size))};
     PaintShape(
-        canvas, box, [&](float px, float py) { return InsidePolygon(outline, px, py); },
-        [](float, float) {
-            return Colour{36, 12, 0};
-        });
+        canvas, box, [&](float px, float py) { return InsidePolygon(shapes.outline, px, py); },
+        [](float, float) { return ArrowOutlineColour; });
     const std::vector<Colour>& yellow = RangeKeys(RangeArrow);
     PaintShape(
-        canvas, box, [&](float px, float py) { return InsidePolygon(shape, px, py); },
-        [&](float px, float py) {
-            // Lit from the upper left, whichever way it points.
-            float t = 1 - ((px - x) + (py - y)) / (2 * size);
-            return AlongRamp(yellow, 0.25f + 0.8f * t);
-        });
+        canvas, box, [&](float px, float py) { return InsidePolygon(shapes.body, px, py); },
+        [&](float px, float py) { return AlongRamp(yellow, ArrowLight(x, y, size, px, py)); });
 }
 
 namespace {

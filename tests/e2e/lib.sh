@@ -31,6 +31,9 @@
 #   keep_game NAME                keeps the last capture as $E2E_TMP/NAME.png
 #   differing_pixels A B X Y W H  how many pixels differ there between two kept captures
 set -u
+# tesseract reads a screen with as many threads as there are cores: with many
+# tests at once that starves the games being read, so each reads with one.
+export OMP_THREAD_LIMIT=1
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zorvex-e2e.XXXXXX")
 E2E_PIDS=()
