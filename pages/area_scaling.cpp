@@ -17,9 +17,9 @@ Taps MakeTaps(int length, int scaledUp) {
     taps.weights.resize(length);
     // Result pixel i covers [i * scaledUp, (i + 1) * scaledUp), source pixel p covers [p * length, (p + 1) * length).
     for (int i = 0; i < length; ++i) {
-        const long start = long(i) * scaledUp, end = start + scaledUp;
+        const int64_t start = int64_t(i) * scaledUp, end = start + scaledUp;
         taps.first[i] = int(start / length);
-        for (long p = start / length; p * length < end; ++p)
+        for (int64_t p = start / length; p * length < end; ++p)
             taps.weights[i].push_back(int(std::min(end, (p + 1) * length) - std::max(start, p * length)));
     }
     return taps;

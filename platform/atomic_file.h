@@ -7,11 +7,11 @@
 // the kernel's protected_symlinks would in a directory everyone may write: no
 // other account can make the game write through a link of theirs.
 enum LinkFault {
-    LinkFollowed,                // `file` is where the table is kept (`path` itself when it is no link)
+    LinkFollowed,                // `file` is the one to read and write (`path` itself when it is no link)
     LinkOfAnotherAccount,        // a link in the chain is not the player's
     LinkToAnotherAccountsFile,   // the file it ends at is not the player's
     LinkToNoRegularFile,         // it ends at a folder, a device or a FIFO, or never ends
-    LinkToNullDevice,            // it ends at /dev/null: the player keeps no scores
+    LinkToNullDevice,            // it ends at /dev/null: the player keeps nothing there
 };
 struct LinkedFile {
     std::string file;   // the file the chain ends at, or the link where it was left

@@ -63,18 +63,27 @@ void ClassicPainter::focusRectangle(ImVec2 min, ImVec2 max) const {
     }
 }
 
-void ClassicPainter::downArrow(ImVec2 centre, ImU32 colour) const {
-    const float s = line;
-    for (int row = 0; row < 4; ++row)
-        fill(ImVec2(centre.x - (3 - row) * s, centre.y + (row - 2) * s),
-             ImVec2(centre.x + (4 - row) * s, centre.y + (row - 1) * s), colour);
-}
-
-void ClassicPainter::upArrow(ImVec2 centre, ImU32 colour) const {
-    const float s = line;
-    for (int row = 0; row < 4; ++row)
-        fill(ImVec2(centre.x - row * s, centre.y + (row - 2) * s),
-             ImVec2(centre.x + (row + 1) * s, centre.y + (row - 1) * s), colour);
+void ClassicPainter::arrow(ImVec2 centre, bool down, ImU32 colour) const {
+    if (scale == line) {
+        // The 1x arrow, 7 pixels wide and 4 high, its pixels grown to blocks.
+        const float s = line;
+        for (int row = 0; row < 4; ++row) {
+            const int half = down ? 3 - row : row;   // pixels either side of the middle column
+            fill(ImVec2(centre.x - half * s, centre.y + (row - 2) * s),
+                 ImVec2(centre.x + (half + 1) * s, centre.y + (row - 1) * s), colour);
+        }
+        return;
+    }
+    // Filled, the arrow is drawn at its size row by row, each row a pixel high
+    // and two narrower than the one before.
+    const int rows = static_cast<int>(std::round(4 * scale));
+    const int above = rows / 2;   // rows above the centre
+    for (int row = 0; row < rows; ++row) {
+        const int half = down ? rows - 1 - row : row;
+        const float y = centre.y + static_cast<float>(row - above);
+        fill(ImVec2(centre.x - static_cast<float>(half), y), ImVec2(centre.x + static_cast<float>(half + 1), y + 1),
+             colour);
+    }
 }
 
 void ClassicPainter::scrollBar(ImVec2 min, ImVec2 max, const ScrollBarLayout& bar) const {
@@ -83,10 +92,10 @@ void ClassicPainter::scrollBar(ImVec2 min, ImVec2 max, const ScrollBarLayout& ba
     const float middle = std::floor((min.x + max.x) / 2);
     fill(min, upMax, Face);
     bevel(min, upMax, BevelRaised);
-    upArrow(ImVec2(middle, std::floor(min.y + (bar.upBottom - min.y) / 2)), Text);
+    arrow(ImVec2(middle, std::floor(min.y + (bar.upBottom - min.y) / 2)), false, Text);
     fill(downMin, max, Face);
     bevel(downMin, max, BevelRaised);
-    downArrow(ImVec2(middle, std::floor(max.y - (max.y - bar.downTop) / 2)), Text);
+    arrow(ImVec2(middle, std::floor(max.y - (max.y - bar.downTop) / 2)), true, Text);
     const ImVec2 thumbMin(min.x, bar.thumbTop), thumbMax(max.x, bar.thumbBottom);
     fill(thumbMin, thumbMax, Face);
     bevel(thumbMin, thumbMax, BevelRaised);

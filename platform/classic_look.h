@@ -44,8 +44,8 @@ struct ClassicPainter {
     void etchedFrame(ImVec2 min, ImVec2 max) const;
     // The dotted rectangle that marks the control with the keyboard focus.
     void focusRectangle(ImVec2 min, ImVec2 max) const;
-    void downArrow(ImVec2 centre, ImU32 colour) const;
-    void upArrow(ImVec2 centre, ImU32 colour) const;
+    // A scroll bar's or a list's arrow, pointing down or up, around `centre`.
+    void arrow(ImVec2 centre, bool down, ImU32 colour) const;
     // A vertical scroll bar in [min, max): its track, its two arrow buttons and its thumb.
     void scrollBar(ImVec2 min, ImVec2 max, const ScrollBarLayout& bar) const;
     // Text in which "&x" underlines x; centred in [min, max) when `centred`, else from min.

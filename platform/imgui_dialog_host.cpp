@@ -13,13 +13,12 @@
 
 #include "dialog_layout/drop_list_layout.h"
 #include "dialog_layout/scroll_bar_layout.h"
-#include "pages/area_scaling.h"
 #include "platform/classic_look.h"
 #include "platform/desktop.h"
 #include "platform/keys.h"
+#include "platform/sdl_dialog_keys.h"
 #include "platform/sdl_window.h"
 #include "platform/window.h"
-#include "resources/builtin_pictures.h"
 
 using namespace ClassicColour;
 
@@ -81,50 +80,6 @@ bool Inside(ImVec2 point, ImVec2 min, ImVec2 max) {
     return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
 }
 
-// The game's key code for a key in a dialog: the letters, and the keys that
-// walk, choose and press; VkOther for the rest.
-int DialogKeyFromSdl(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return VkA + static_cast<int>(key - SDLK_a);
-    switch (key) {
-    case SDLK_TAB: return VkTab;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VkReturn;
-    case SDLK_ESCAPE: return VkEscape;
-    case SDLK_SPACE: return VkSpace;
-    case SDLK_F4: return VkF4;
-    case SDLK_UP: return VkUp;
-    case SDLK_DOWN: return VkDown;
-    case SDLK_LEFT: return VkLeft;
-    case SDLK_RIGHT: return VkRight;
-    case SDLK_HOME: return VkHome;
-    case SDLK_END: return VkEnd;
-    case SDLK_PAGEUP: return VkPageUp;
-    case SDLK_PAGEDOWN: return VkPageDown;
-    default: return VkOther;
-    }
-}
-
-DialogKeyPress DialogKeyPressFromSdl(const SDL_KeyboardEvent& event) {
-    const SDL_Keymod mod = static_cast<SDL_Keymod>(event.keysym.mod);
-    return DialogKeyPress{DialogKeyFromSdl(event.keysym.sym), (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0,
-                          event.repeat != 0};
-}
-
-// A game controller in a dialog: A confirms, B and Back cancel, the d-pad
-// walks the controls sideways and moves in lists up and down.
-bool KeyForPadButton(int button, DialogKeyPress& key) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: key.key = VkReturn; return true;
-    case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK: key.key = VkEscape; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: key.key = VkUp; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key.key = VkDown; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key.key = VkTab, key.shift = true; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key.key = VkTab; return true;
-    default: return false;
-    }
-}
-
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
@@ -161,7 +116,8 @@ std::string WithoutCarriageReturns(const std::string& text) {
 }
 }   // namespace
 
-ImGuiDialogHost::ImGuiDialogHost(SdlWindow& window, const DialogKeys& keys) : window_(window), keys_(keys) {
+ImGuiDialogHost::ImGuiDialogHost(SdlWindow& window, const DialogKeys& keys)
+    : window_(window), keys_(keys), pictures_(window.renderer()) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -186,8 +142,6 @@ ImGuiDialogHost::ImGuiDialogHost(SdlWindow& window, const DialogKeys& keys) : wi
 }
 
 ImGuiDialogHost::~ImGuiDialogHost() {
-    for (auto& [id, shown] : pictures_)
-        if (shown.texture) SDL_DestroyTexture(shown.texture);
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -216,8 +170,10 @@ void ImGuiDialogHost::rebuildFonts(float scale) {
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     io.Fonts->Clear();
     const float s = scale;
-    font_ = AddFont(RegularFonts, DialogFontPixels * s);
-    boldFont_ = AddFont(BoldFonts, DialogFontPixels * s);
+    // Whole pixels a line, so every line of text starts on a pixel.
+    const float fontPixels = std::round(DialogFontPixels * s);
+    font_ = AddFont(RegularFonts, fontPixels);
+    boldFont_ = AddFont(BoldFonts, fontPixels);
     io.Fonts->Build();
     if (IsSoftwareRenderer(window_.renderer())) sampleGlyphsAsGpuDoes(io.Fonts->TexWidth);
     fontScale_ = scale;
@@ -229,58 +185,17 @@ void ImGuiDialogHost::rebuildFonts(float scale) {
     metrics_.scale = s;
     metrics_.line = std::max(1.f, std::floor(s));
     metrics_.baseX = std::floor((average / s + 1) / 2) * s;
-    metrics_.baseY = font_->FontSize;
+    metrics_.baseY = DialogFontPixels * s;
     metrics_.frame = std::round(3 * s);
     metrics_.caption = std::round(18 * s);
     metrics_.list = DropListMetrics{std::round(DialogDropListMetrics.fieldHeight * s),
                                     std::round(DialogDropListMetrics.itemHeight * s), metrics_.line,
                                     std::round(DialogDropListMetrics.scrollWidth * s)};
-    for (auto& [id, shown] : pictures_)
-        if (shown.texture) SDL_DestroyTexture(shown.texture);
-    pictures_.clear();
+    pictures_.forget();
 }
 
 float ImGuiDialogHost::px(int units) const { return std::round(units * metrics_.baseX / 4); }
 float ImGuiDialogHost::py(int units) const { return std::round(units * metrics_.baseY / 8); }
-
-const ImGuiDialogHost::ShownPicture& ImGuiDialogHost::picture(int id) {
-    auto found = pictures_.find(id);
-    if (found != pictures_.end()) return found->second;
-    ShownPicture shown{};
-    const BuiltinPicture* bitmap = FindBuiltinPicture(id);
-    SDL_Surface* loaded =
-        bitmap ? SDL_LoadBMP_RW(SDL_RWFromConstMem(bitmap->bytes, static_cast<int>(bitmap->size)), 1) : nullptr;
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (surface && SDL_LockSurface(surface) == 0) {
-        // The dialog's face in a picture lets what lies under it show.
-        auto* pixels = static_cast<uint32_t*>(surface->pixels);
-        const int width = surface->w, height = surface->h;
-        for (int i = 0; i < width * height; ++i)
-            if ((pixels[i] & 0xFFFFFF) == 0xC0C0C0) pixels[i] = 0x00C0C0C0;
-        const float s = metrics_.scale;
-        shown.width = std::round(static_cast<float>(width) * s);
-        shown.height = std::round(static_cast<float>(height) * s);
-        // At a whole scale the renderer repeats each pixel; filled, the
-        // picture is scaled as the page around it is.
-        const bool whole = s == std::floor(s);
-        const std::vector<uint32_t> filled =
-            whole ? std::vector<uint32_t>()
-                  : ScaleByArea(pixels, width, height, static_cast<int>(std::ceil(s)), static_cast<int>(shown.width),
-                                static_cast<int>(shown.height));
-        const int textureWidth = whole ? width : static_cast<int>(shown.width);
-        const int textureHeight = whole ? height : static_cast<int>(shown.height);
-        shown.texture = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          textureWidth, textureHeight);
-        if (shown.texture) {
-            SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
-            SDL_UpdateTexture(shown.texture, nullptr, whole ? pixels : filled.data(), textureWidth * 4);
-        }
-        SDL_UnlockSurface(surface);
-    }
-    if (surface) SDL_FreeSurface(surface);
-    return pictures_[id] = shown;
-}
 
 bool ImGuiDialogHost::pressKey(OpenDialog& top, DialogKeyPress key) {
     const int focus = top.keys.focus;
@@ -321,7 +236,7 @@ void ImGuiDialogHost::takeEvents(OpenDialog& top) {
         }
         case SDL_CONTROLLERBUTTONDOWN: {
             DialogKeyPress key{VkNone};
-            if (KeyForPadButton(event.cbutton.button, key)) pressKey(top, key);
+            if (DialogKeyPressFromPad(event.cbutton.button, key)) pressKey(top, key);
             continue;
         }
         case SDL_KEYUP:
@@ -576,7 +491,7 @@ void ImGuiDialogHost::drawGroupBox(const PlacedControl& at) {
 }
 
 void ImGuiDialogHost::drawPicture(const PlacedControl& at) {
-    SDL_Texture* texture = picture(at.layout().pictureId).texture;
+    SDL_Texture* texture = pictures_.at(at.layout().pictureId, metrics_.scale).texture;
     if (!texture) return;
     const ImVec2 max = pictureEnd(at.open, at.index, at.min);
     // A picture covers what lies under it, except an earlier picture, which
@@ -594,7 +509,7 @@ void ImGuiDialogHost::drawPicture(const PlacedControl& at) {
 }
 
 ImVec2 ImGuiDialogHost::pictureEnd(const OpenDialog& open, int index, ImVec2 min) {
-    const ShownPicture& shown = picture(open.dialog->controls[index].layout->pictureId);
+    const DialogPictures::Shown& shown = pictures_.at(open.dialog->controls[index].layout->pictureId, metrics_.scale);
     return ImVec2(min.x + shown.width, min.y + shown.height);
 }
 
@@ -669,10 +584,10 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
     const float s = metrics_.line;
     const ImVec2 fieldMax(at.max.x, min.y + metrics_.list.fieldHeight);
     if (at.clicked(min, fieldMax)) {
+        // A click on the field drops the list or closes it, as F4 does.
         open.keys.focus = at.index;
         open.focusMoved = true;
-        open.keys.openList = open.keys.openList == at.index ? -1 : at.index;
-        if (open.keys.openList == at.index) open.keys.listTop = std::max(0, control.selected);
+        keys_.press(*open.dialog, open.keys, DialogKeyPress{VkF4});
     }
     paint.fill(min, fieldMax, Field);
     paint.bevel(min, fieldMax, BevelSunken);
@@ -680,8 +595,8 @@ void ImGuiDialogHost::drawDropDownList(const PlacedControl& at) {
     const ImVec2 buttonMax(fieldMax.x - 2 * s, fieldMax.y - 2 * s);
     paint.fill(buttonMin, buttonMax, Face);
     paint.bevel(buttonMin, buttonMax, open.keys.openList == at.index ? BevelPressed : BevelRaised);
-    paint.downArrow(ImVec2(std::floor((buttonMin.x + buttonMax.x) / 2), std::floor((buttonMin.y + buttonMax.y) / 2)),
-                    Text);
+    paint.arrow(ImVec2(std::floor((buttonMin.x + buttonMax.x) / 2), std::floor((buttonMin.y + buttonMax.y) / 2)), true,
+                Text);
     const ImVec2 textMin(min.x + 3 * s, min.y + 3 * s), textMax(buttonMin.x - s, fieldMax.y - 3 * s);
     const bool highlighted = at.focused && open.keys.openList != at.index;
     if (highlighted) paint.fill(textMin, textMax, Selection);

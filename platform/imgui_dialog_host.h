@@ -2,13 +2,13 @@
 #include <SDL.h>
 
 #include <deque>
-#include <map>
 #include <set>
 #include <vector>
 
 #include "dialog_layout/drop_list_layout.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_keys.h"
+#include "platform/dialog_pictures.h"
 
 class SdlWindow;
 struct ImFont;
@@ -45,10 +45,6 @@ private:
         float frame, caption;
         DropListMetrics list;   // also the scroll bars' width
     };
-    struct ShownPicture {
-        SDL_Texture* texture;
-        float width, height;   // drawn
-    };
 
     void rebuildFonts(float scale);
     void sampleGlyphsAsGpuDoes(int atlasWidth);
@@ -72,7 +68,6 @@ private:
     void drawOpenList(OpenDialog& open);
     float px(int units) const;
     float py(int units) const;
-    const ShownPicture& picture(int id);
     void endByQuit(Dialog& dialog);
 
     SdlWindow& window_;
@@ -80,8 +75,8 @@ private:
     std::deque<OpenDialog> open_;
     std::deque<SDL_Event> deferred_;   // events held over to the next frame
     std::set<SDL_Scancode> downThisFrame_;
-    std::vector<SDL_Event> forGame_;         // events to hand back when the last dialog closes
-    std::map<int, ShownPicture> pictures_;   // at the scale of the fonts
+    std::vector<SDL_Event> forGame_;   // events to hand back when the last dialog closes
+    DialogPictures pictures_;          // at the scale of the fonts
     ImFont* font_ = nullptr;
     ImFont* boldFont_ = nullptr;
     float fontScale_ = 0;

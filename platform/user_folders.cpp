@@ -5,9 +5,11 @@
 
 namespace {
 
+EnvironmentLookup environmentLookup = nullptr;
+
 // A variable's value when it names an absolute path, as the XDG rules ask.
 std::string AbsoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
+    const char* value = environmentLookup ? environmentLookup(name) : std::getenv(name);
     if (!value || !*value || !std::filesystem::path(value).is_absolute()) return "";
     return value;
 }
@@ -47,3 +49,5 @@ std::string UserPicturesFolder() {
 std::string LauncherPlayDirectory() { return AbsoluteFromEnvironment("ZORVEX_LAUNCHER_DIRECTORY"); }
 
 std::string LauncherDataFolder() { return AbsoluteFromEnvironment("ZORVEX_LAUNCHER_DATA"); }
+
+void ReadUserFoldersFrom(EnvironmentLookup lookup) { environmentLookup = lookup; }

@@ -14,3 +14,8 @@ std::string UserPicturesFolder();
 // where neither the command line nor the settings file names one; "" when unset.
 std::string LauncherPlayDirectory();
 std::string LauncherDataFolder();
+
+// Where these read the environment's variables: the process's own environment,
+// unless a test hands in a lookup of its own (null gives the process's back).
+using EnvironmentLookup = const char* (*)(const char* name);
+void ReadUserFoldersFrom(EnvironmentLookup lookup);

@@ -140,6 +140,7 @@ TEST_F(Scenario, TheExitQuestion) {
         {"Y leaves", VkY, false, true},
         {"S keeps the question open", VkS, false, true},
         {"another key closes it at once", VkOther, false, false},
+        {"M closes it too: in a game it is no music key", VkM, false, false},
         {"a direction key keeps it open until the movers move", VkRight, false, true},
         {"P pauses instead", VkP, false, false},
         {"Pause pauses instead", VkPause, false, false},

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/settings_file.h"
+#include "platform/user_folders.h"
+#include "tests/scratch_directory.h"
 
 namespace {
 
@@ -62,6 +67,59 @@ TEST(SettingsFile, TheCommandLineOverridesItAndSavesWhatItGave) {
     EXPECT_TRUE(complaints.empty()) << testing::PrintToString(complaints);
     EXPECT_TRUE(reread.fullScreen);
     EXPECT_EQ(reread.scale, 4);
+}
+
+std::string settingsFolder;   // what the environment names as the settings folder
+
+const char* SettingsFolderOnly(const char* name) {
+#ifdef _WIN32
+    const char* variable = "APPDATA";
+#else
+    const char* variable = "XDG_CONFIG_HOME";
+#endif
+    return std::string(name) == variable ? settingsFolder.c_str() : nullptr;
+}
+
+TEST(SettingsFile, SavedPathsNameTheSameFilesWhereverTheGameStartsNext) {
+    namespace fs = std::filesystem;
+    ScratchDirectory scratch(false);
+    for (const char* folder : {"config", "typed/data", "typed/play", "fonts", "elsewhere/deeper"})
+        fs::create_directories(folder);
+    std::ofstream("fonts/gm.sf2") << "a soundfont";
+    settingsFolder = (scratch.path() / "config").string();
+    struct InUse {
+        InUse() { ReadUserFoldersFrom(SettingsFolderOnly); }
+        ~InUse() { ReadUserFoldersFrom(nullptr); }
+    } environment;
+    fs::current_path("typed");
+    const char* argv[] = {"zorvex",      "--data",          "data",           "--directory", "play",
+                          "--soundfont", "../fonts/gm.sf2", "--save-settings"};
+    CommandLineOptions typed;
+    std::vector<GivenOption> given;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(8, argv, typed, error, &given)) << error;
+    // Kept where the game keeps them, as --save-settings writes them.
+    const fs::path file = SettingsFilePath();
+    ASSERT_EQ(file.parent_path().parent_path(), scratch.path() / "config");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << SettingsText(given);
+
+    fs::current_path(scratch.path() / "elsewhere" / "deeper");
+    CommandLineOptions loaded;
+    LoadSettingsFile(loaded);
+    const struct {
+        const char* option;
+        const std::string& path;
+        fs::path names;
+    } expected[] = {
+        {"data", loaded.dataFolder, scratch.path() / "typed" / "data"},
+        {"directory", loaded.playDirectory, scratch.path() / "typed" / "play"},
+        {"soundfont", loaded.soundfontPath, scratch.path() / "fonts" / "gm.sf2"},
+    };
+    for (const auto& e : expected) {
+        std::error_code failure;
+        EXPECT_TRUE(fs::equivalent(e.path, e.names, failure)) << "--" << e.option << " came back as " << e.path;
+    }
 }
 
 }   // namespace

@@ -1,12 +1,16 @@
 #pragma once
 // Small sound, song and synthesiser fixtures for the audio tests.
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "audio/music_player.h"
 #include "audio/sound_effects.h"
+#include "doubles/headless_audio_output.h"
 #include "mixing/midi_stream.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -170,3 +174,12 @@ public:
 private:
     std::shared_ptr<Log> log_;
 };
+
+// Waits for the song to be heard on `output`, its soundfont loaded: false at once
+// while no song is loaded (then none is coming), else within five seconds, some
+// fifty times what loading a soundfont takes, so a fault fails soon.
+inline bool WaitForMusic(HeadlessAudioOutput& output) {
+    for (int poll = 0; poll < 500 && musicPlayer && !output.musicReady(); ++poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return output.musicReady();
+}

@@ -41,12 +41,6 @@ protected:
         StopMusic();
         audioOutput = nullptr;
     }
-    // The soundfont loads on its own thread; the song holds still until it is in.
-    bool WaitForTheSoundfont() {
-        for (int poll = 0; poll < 3000 && !output.musicReady(); ++poll)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return output.musicReady();
-    }
     void UseRecordingSynth() { output.useSynth(std::make_unique<RecordingSynth>(log)); }
     // Frames at which key `key` was struck.
     std::vector<uint64_t> Strikes(int key) const {
@@ -152,7 +146,7 @@ TEST_F(MusicPlayerTest, StartingAndStoppingWhileTheAudioThreadPlaysIsRaceFree) {
 TEST_F(MusicPlayerTest, FluidSynthSoundsTheSong) {
     WriteBytes("song.mid", TwoNoteSong(80));   // a square lead
     ASSERT_TRUE(StartMusic("song.mid")) << "is the General MIDI soundfont installed?";
-    ASSERT_TRUE(WaitForTheSoundfont());
+    ASSERT_TRUE(WaitForMusic(output));
     output.capture(2 * HalfSecond);
     EXPECT_GT(Rms(output.captured()), 300.0);
     StopMusic();
@@ -165,7 +159,7 @@ TEST_F(MusicPlayerTest, TheGameSongIsAudibleThroughFluidSynth) {
     const std::filesystem::path song = std::filesystem::path(ZORVEX_DATA_DIR) / MusicFileName;
     if (!std::filesystem::exists(song)) GTEST_SKIP() << "the data files are not generated";
     ASSERT_TRUE(StartMusic(song.string().c_str()));
-    ASSERT_TRUE(WaitForTheSoundfont());
+    ASSERT_TRUE(WaitForMusic(output));
     output.capture(4 * OutputRate);
     EXPECT_GT(Rms(output.captured()), 300.0);
 }

@@ -51,14 +51,6 @@ Bytes LongNoteSong() {
             false)});
 }
 
-bool WaitForMusic(HeadlessAudioOutput& output) {
-    for (int poll = 0; poll < 3000; ++poll) {
-        if (output.musicReady()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 class SoundfontLoading : public testing::Test {
 protected:
     void SetUp() override {
@@ -86,9 +78,10 @@ protected:
         gate.open = true;
         gate.opened.notify_all();
     }
-    // Waits until the loader has come to its first read.
+    // Waits until the loader has come to its first read; as WaitForMusic, no longer
+    // than five seconds, and not at all while there is no song to load for.
     bool LoaderHeld() {
-        for (int poll = 0; poll < 3000; ++poll) {
+        for (int poll = 0; poll < 500 && musicPlayer; ++poll) {
             {
                 std::lock_guard<std::mutex> guard(gate.lock);
                 if (gate.held > 0) return true;

@@ -153,6 +153,18 @@ const Case Cases[] = {
      },
      [](GameHarness&) { PlayReported(CellTick({})); },
      {{SoundBallMeetsArrow, 5}, {SoundGameOver, CentreColumn}}},
+    {"the name entry opens",
+     [](GameHarness& game) {
+         QuietBoard(game);
+         gameState.lifeMeter = 5;
+         gameState.score = 5000;   // a place in the table
+         ArrowOpenBesideTheBall();
+         PutBall(0, 4, 9, 1, 1);   // beside it at the next cell tick
+         game.tap(VkOther);
+         game.runToCellTick();
+     },
+     [](GameHarness& game) { game.runUntil([] { return appFlags.inGame == 0; }, 300); },
+     {{SoundMenuChoice, CentreColumn}}},
 };
 
 TEST(EffectWiring, EachEventSoundsItsEffectFromItsColumn) {

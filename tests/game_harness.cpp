@@ -16,7 +16,7 @@ void ResetProgramRecords() {
     scriptedDialogs = ScriptedDialogs{};
 }
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness(AudioOutput* audio) : devices_(Devices{&window, &dialogs, audio}) {
     ResetProgramRecords();
     running_ = StartUp();
 }

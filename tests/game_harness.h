@@ -15,7 +15,8 @@
 // records (or seeds them directly for a focused case).
 class GameHarness {
 public:
-    GameHarness();
+    // `audio` (null: none) is the output the program plays on; it must outlive the harness.
+    explicit GameHarness(AudioOutput* audio = nullptr);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -56,7 +57,7 @@ public:
 
 private:
     void deliver(Event event);
-    DevicesInUse devices_{Devices{&window, &dialogs, nullptr}};
+    DevicesInUse devices_;
     bool running_ = false;
     std::string script_;
 };

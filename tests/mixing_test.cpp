@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -184,6 +185,48 @@ TEST(Mixer, OverSilenceTheLimiterRecoversAsIfItHadMixedEveryFrame) {
     limiter.process(mix.data(), 1101);
     EXPECT_LT(mix[2 * 1100], 30000.0f) << "the gain has not come all the way back";
     EXPECT_EQ(out[0], static_cast<int16_t>(std::lround(mix[2 * 1100])));
+}
+
+// A synthesiser that sounds a steady tenth of full scale on both channels.
+class SteadySynth : public MidiSynth {
+public:
+    void shortMessage(uint32_t) override {}
+    void silence() override {}
+    void render(float* mix, int frames) override {
+        for (int i = 0; i < 2 * frames; ++i) mix[i] += 0.1f;
+    }
+};
+
+TEST(Mixer, TheMusicVolumeScalesOnlyTheMusicAndTheSoundVolumeOnlyTheEffects) {
+    struct Case {
+        int musicVolume, soundVolume;
+        int16_t music, effect;   // each heard alone
+    };
+    // The volume is squared: 50 is a quarter, -12 dB.
+    const Case cases[] = {
+        {100, 100, 3277, 2000}, {50, 100, 819, 2000}, {100, 50, 3277, 500}, {0, 100, 0, 2000}, {100, 0, 3277, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "music " << c.musicVolume << ", sound " << c.soundVolume);
+        Mixer mixer([](int) -> std::unique_ptr<MidiSynth> { return std::make_unique<SteadySynth>(); });
+        mixer.setVolumes(c.musicVolume, c.soundVolume);
+        Mixer::Voice* effect = mixer.createVoice(PcmFormat{PcmFormatTag, 1, OutputRate, 2, 16}, 200);
+        ASSERT_TRUE(effect && mixer.fillVoice(effect, SteadySamples(100, 2000).data(), 200));
+        ASSERT_TRUE(mixer.playVoice(effect));
+        std::vector<int16_t> out(2 * 10);
+        mixer.render(out.data(), 10);
+        EXPECT_EQ(out[0], c.effect);
+        EXPECT_EQ(out[1], c.effect);
+        MidiStream* music = mixer.openMidiStream([](MidiMessage, MidiBuffer*) {});
+        ASSERT_NE(music, nullptr);
+        mixer.render(out.data(), 10);
+        EXPECT_NEAR(out[0], c.music + c.effect, 1);
+        mixer.releaseVoice(effect);
+        mixer.render(out.data(), 10);
+        EXPECT_NEAR(out[0], c.music, 1);
+        EXPECT_NEAR(out[1], c.music, 1);
+        mixer.closeMidiStream(music);
+    }
 }
 
 }   // namespace

@@ -22,7 +22,6 @@
 
 namespace {
 
-#ifndef _WIN32   // file-size limits and forks are POSIX's
 std::string ReadText(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -36,6 +35,7 @@ std::vector<std::string> FilesHere() {
     return names;
 }
 
+#ifndef _WIN32   // file-size limits, forks and renames over an open file are POSIX's
 // Runs `write` in a child process under a file-size limit of `limit` bytes,
 // with the game's handling of the signal such a write raises; its exit status.
 template <typename Write>
@@ -86,6 +86,8 @@ TEST(ReplaceFileContents, TheNewFileTakesTheNameAndTheOldOneStaysWholeForItsRead
     EXPECT_EQ(FilesHere(), std::vector<std::string>{"table"});
 }
 
+#endif
+
 TEST(CreateFileContents, ANewFileIsMadeWholeOrNotAtAllAndNeverOverAnother) {
     ScratchDirectory scratch(false);
     std::ofstream("taken.png", std::ios::binary) << "player's";
@@ -100,6 +102,7 @@ TEST(CreateFileContents, ANewFileIsMadeWholeOrNotAtAllAndNeverOverAnother) {
     EXPECT_TRUE(nameTaken);
     EXPECT_EQ(ReadText("taken.png"), "player's");
 
+#ifndef _WIN32
     const int status = UnderFileSizeLimit(1000, [&] {
         std::string reason;
         bool taken = true;
@@ -107,8 +110,8 @@ TEST(CreateFileContents, ANewFileIsMadeWholeOrNotAtAllAndNeverOverAnother) {
                reason == "File too large";
     });
     EXPECT_EQ(status, 0);
+#endif
     EXPECT_EQ(FilesHere(), (std::vector<std::string>{"shot.png", "taken.png"}));
 }
-#endif
 
 }   // namespace

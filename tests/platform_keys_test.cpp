@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "platform/sdl_dialog_keys.h"
 #include "platform/sdl_window.h"
 
 namespace {
@@ -43,6 +44,43 @@ TEST(VirtualKeyFromSdl, MapsEveryKeyTheGameUses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << SDL_GetKeyName(c.key) << " scancode " << c.scancode);
         EXPECT_EQ(VirtualKeyFromSdl(c.key, c.scancode), c.expected);
+    }
+}
+
+// In a dialog every letter counts (the buttons' underlined ones), and so do
+// the keys that walk, choose and press, with Shift, Alt and a held key told.
+TEST(DialogKeyPressFromSdl, MapsTheKeysOfADialog) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        Uint8 repeat;
+        DialogKeyPress expected;
+    };
+    const Case cases[] = {
+        {SDLK_a, KMOD_NONE, 0, {VkA}},
+        {SDLK_n, KMOD_NONE, 0, {'N'}},
+        {SDLK_z, KMOD_NONE, 0, {VkZ}},
+        {SDLK_TAB, KMOD_LSHIFT, 0, {VkTab, true, false}},
+        {SDLK_DOWN, KMOD_RALT, 0, {VkDown, false, true}},
+        {SDLK_RETURN, KMOD_NONE, 1, {VkReturn, false, false, true}},
+        {SDLK_KP_ENTER, KMOD_NONE, 0, {VkReturn}},
+        {SDLK_SPACE, KMOD_NONE, 0, {VkSpace}},
+        {SDLK_PAGEDOWN, KMOD_NONE, 0, {VkPageDown}},
+        {SDLK_HOME, KMOD_NONE, 0, {VkHome}},
+        {SDLK_F4, KMOD_NONE, 0, {VkF4}},
+        {SDLK_1, KMOD_NONE, 0, {VkOther}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        SDL_KeyboardEvent event{};
+        event.keysym.sym = c.key;
+        event.keysym.mod = c.mod;
+        event.repeat = c.repeat;
+        const DialogKeyPress press = DialogKeyPressFromSdl(event);
+        EXPECT_EQ(press.key, c.expected.key);
+        EXPECT_EQ(press.shift, c.expected.shift);
+        EXPECT_EQ(press.alt, c.expected.alt);
+        EXPECT_EQ(press.repeat, c.expected.repeat);
     }
 }
 

@@ -575,4 +575,26 @@ TEST(Levels, TheReportedEndOfALevelStopsPlayOnItsBoard) {
     }
 }
 
+TEST_F(Rules, ABugMeetingTheArrowCosts40PointsOnlyAboveAScoreOf50) {
+    struct Case {
+        int scoreBefore, scoreAfter;
+    };
+    const Case cases[] = {{0, 0}, {50, 50}, {51, 11}, {90, 50}, {91, 51}, {500, 460}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "score " << c.scoreBefore);
+        ResetPlayfield();
+        phaseState = PhaseState{};
+        gameState.lifeMeter = 50;
+        gameState.decayTicks = 50;
+        PutArrow(20, 0);
+        // A runner on the frame, running right into the arrow's cell.
+        gameState.bugCount = 1;
+        bugs[0] = Bug{CellLeft(19), CellTop(0), 0, 0, 11, Runner, Right, 3};
+        gameState.score = c.scoreBefore;
+        CellTick({});
+        EXPECT_EQ(gameState.lifeMeter, 48u) << "the bug met the arrow once";
+        EXPECT_EQ(gameState.score, c.scoreAfter);
+    }
+}
+
 }   // namespace

@@ -5,6 +5,8 @@
 #   source_package      an associative array NAME -> PACKAGE=VERSION (pinned)
 #   order               the names in the order they build (a library after those it needs)
 #   build_library       a function NAME SOURCE PREFIX BUILD that builds and installs one
+#   cache_tag           (optional) an associative array NAME -> a suffix of its cache
+#                       folder, naming changes of our own to Debian's source
 # and then calls build_missing_libraries "what they are for".
 
 # apt-get with a configuration of its own: a deb-src entry and state in
@@ -43,8 +45,10 @@ SOURCES
 # The prefix in the cache of the library NAME at its pinned version (without
 # an epoch, whose colon would split search paths).
 library_prefix() {
-    local version=${source_package[$1]#*=}
-    echo "$cache/$1-${version#*:}"
+    local version=${source_package[$1]#*=} tag=""
+    # cache_tag, where the script declares one, marks a library built with patches of ours.
+    declare -p cache_tag &>/dev/null && [[ -v cache_tag[$1] ]] && tag=${cache_tag[$1]}
+    echo "$cache/$1-${version#*:}$tag"
 }
 
 # Fetches and builds every library of $order not in the cache yet.

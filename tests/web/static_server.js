@@ -7,7 +7,7 @@ const path = require('path');
 
 const Types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.txt': 'text/plain', '.ttf': 'font/ttf',
+  '.txt': 'text/plain', '.ttf': 'font/ttf', '.svg': 'image/svg+xml',
 };
 
 // Serves `root`; `overrides` maps a URL path to bytes (or null: 404) served in the file's place.
