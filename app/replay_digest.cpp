@@ -36,8 +36,8 @@ std::string GameDigest(int frame) {
         Append(out, "%s%d,%d,%d,%d", i ? ";" : "", balls[i].x, balls[i].y, balls[i].dx, balls[i].dy);
     out += " bugs=";
     for (int i = 0; i < gameState.bugCount && i < BugSlots; ++i)
-        Append(out, "%s%d,%d,%d,%d,%d,%d,%d", i ? ";" : "", bugs[i].x, bugs[i].y, bugs[i].dx, bugs[i].dy, bugs[i].kind,
-               bugs[i].heading, bugs[i].stepsLeft);
+        Append(out, "%s%d,%d,%d,%d,%d,%d,%d", i ? ";" : "", bugs[i].x, bugs[i].y, bugs[i].dx, bugs[i].dy,
+               static_cast<int>(bugs[i].kind), static_cast<int>(bugs[i].heading), bugs[i].stepsLeft);
     Append(out, " grid=%08x", GridHash());
     return out;
 }

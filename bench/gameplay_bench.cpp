@@ -14,6 +14,8 @@
 #include "playfield/capture.h"
 #include "playfield/playfield.h"
 
+using enum CellCode;
+
 namespace {
 
 // The game started from the menu, reading its data files where they were generated.

@@ -23,6 +23,8 @@
 #include "screens/menu_screen.h"
 #include "screens/picture_assets.h"
 
+using enum CellCode;
+
 namespace {
 
 // A window surface in memory, scaled `scale` times, shown to as the real

@@ -1,5 +1,7 @@
 #include "core/game_state.h"
 
+using enum GameMode;
+
 AppFlags appFlags;
 TrainingOptions trainingOptions;
 GameState gameState;

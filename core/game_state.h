@@ -14,7 +14,7 @@ enum GamePhase : int32_t {
     PhaseGameOver = 4,
 };
 
-enum GameMode { Training, Campaign };
+enum class GameMode { Training, Campaign };
 
 struct AppFlags {
     int32_t appActive = 1;        // written by app/: the window has the focus

@@ -3,6 +3,8 @@
 #include "screens/game_screen.h"
 #include "screens/picture_assets.h"
 
+using enum CellCode;
+
 Playfield drawnCells;
 
 namespace {

@@ -16,6 +16,8 @@
 #include "ui/high_score_entry.h"
 #include "ui/high_scores.h"
 
+using enum GameMode;
+
 CellTicksPlayed cellTicksPlayed;
 
 void PlayReported(const PlayReport& report) {

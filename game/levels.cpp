@@ -12,6 +12,8 @@
 #include "screens/picture_assets.h"
 #include "screens/status_line.h"
 
+using enum GameMode;
+
 namespace {
 
 constexpr int LastTabledLevel = 19;

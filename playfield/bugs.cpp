@@ -5,6 +5,10 @@
 #include "playfield/hits.h"
 #include "playfield/score.h"
 
+using enum BugKind;
+using enum CellCode;
+using enum Heading;
+
 namespace {
 
 struct Step {
@@ -12,13 +16,14 @@ struct Step {
 };
 constexpr Step HeadingSteps[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};   // Right, Down, Left, Up
 
-int RandomHeading() { return RandomInRange(0, 4); }
+Step StepOf(Heading heading) { return HeadingSteps[static_cast<int>(heading)]; }
+Heading RandomHeading() { return static_cast<Heading>(RandomInRange(0, 4)); }
 
 bool OnBoard(int col, int row) { return col >= 0 && col < BoardCols && row >= 0 && row < BoardRows; }
 
 // The neighbour of (col, row) towards `heading`, when it lies on the board.
-bool NeighbourHolds(int col, int row, int heading, bool (*accepts)(CellCode)) {
-    const Step step = HeadingSteps[heading];
+bool NeighbourHolds(int col, int row, Heading heading, bool (*accepts)(CellCode)) {
+    const Step step = StepOf(heading);
     const int c = col + step.dx, r = row + step.dy;
     return OnBoard(c, r) && accepts(playfield.at(c, r));
 }
@@ -26,16 +31,16 @@ bool NeighbourHolds(int col, int row, int heading, bool (*accepts)(CellCode)) {
 bool IsFilled(CellCode code) { return code == Filled; }
 bool IsClaimed(CellCode code) { return code != Empty && code != Trail; }
 
-void TakeStep(Bug& bug, int heading) {
-    bug.dx = HeadingSteps[heading].dx;
-    bug.dy = HeadingSteps[heading].dy;
+void TakeStep(Bug& bug, Heading heading) {
+    bug.dx = StepOf(heading).dx;
+    bug.dy = StepOf(heading).dy;
 }
 
 void Stand(Bug& bug) { bug.dx = bug.dy = 0; }
 
 // Keeps to the band of Filled cells and turns by fixed rules.
 void CrawlerStep(Bug& bug, int col, int row) {
-    int d = bug.heading == NoHeading ? RandomHeading() : bug.heading;
+    Heading d = bug.heading == NoHeading ? RandomHeading() : bug.heading;
     if (playfield.at(col, row) == Interior) {
         bug.dx = 1;
         bug.dy = 0;
@@ -63,7 +68,7 @@ void CrawlerStep(Bug& bug, int col, int row) {
 
 // Tries a fresh random direction on every tick.
 void WandererStep(Bug& bug, int col, int row) {
-    const int d = RandomHeading();
+    const Heading d = RandomHeading();
     if (NeighbourHolds(col, row, d, IsClaimed))
         TakeStep(bug, d);
     else
@@ -72,7 +77,7 @@ void WandererStep(Bug& bug, int col, int row) {
 
 // Runs three cells in one random direction, then chooses again.
 void RunnerStep(Bug& bug, int col, int row) {
-    int d = bug.stepsLeft == 0 ? NoHeading : bug.heading;
+    Heading d = bug.stepsLeft == 0 ? NoHeading : bug.heading;
     if (d == NoHeading) {
         d = RandomHeading();
         bug.stepsLeft = 3;

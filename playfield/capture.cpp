@@ -4,6 +4,9 @@
 #include "playfield/playfield.h"
 #include "playfield/score.h"
 
+using enum CellCode;
+using enum GameMode;
+
 namespace {
 
 // Clears Marked cells from (col, row) on towards (dc, dr), up to the first cell that is not Marked.

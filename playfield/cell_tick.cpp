@@ -7,6 +7,8 @@
 #include "playfield/playfield.h"
 #include "playfield/score.h"
 
+using enum CellCode;
+
 namespace {
 
 bool IsFrameColumn(int col) { return col == 0 || col == BoardCols - 1; }

@@ -4,6 +4,9 @@
 #include "playfield/playfield.h"
 #include "playfield/score.h"
 
+using enum CellCode;
+using enum GameMode;
+
 void ApplyHit(HitKind kind, PlayReport& report) {
     // The campaign's meter counts life down to 0, training's counts damage up to 99.
     struct LifeRule {

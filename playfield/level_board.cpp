@@ -5,6 +5,8 @@
 #include "playfield/motion.h"
 #include "playfield/playfield.h"
 
+using enum Heading;
+
 namespace {
 
 void PlaceArrow() {
@@ -54,7 +56,7 @@ void PlaceBug() {
     }
     bug.dx = bug.dy = 0;
     const int kind = RandomInRange(0, 3);
-    bug.kind = kind;
+    bug.kind = static_cast<BugKind>(kind);
     bug.frame = 9 + kind;
     bug.heading = NoHeading;
 }

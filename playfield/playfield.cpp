@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using enum CellCode;
+
 Playfield playfield;
 Ball balls[BallSlots];
 Bug bugs[BugSlots];

@@ -3,7 +3,7 @@
 
 // The board of 50 x 35 cells and the movers on it.
 
-enum CellCode : int8_t { Empty = 0, Filled = 1, Trail = 8, Interior = 9, Marked = 100 };
+enum class CellCode : int8_t { Empty = 0, Filled = 1, Trail = 8, Interior = 9, Marked = 100 };
 
 constexpr int BoardCols = 50;
 constexpr int BoardRows = 35;
@@ -18,8 +18,8 @@ struct Playfield {
 };
 extern Playfield playfield;   // written by playfield/
 
-enum BugKind : int32_t { Crawler = 0, Wanderer = 1, Runner = 2 };
-enum Heading : int32_t { Right = 0, Down = 1, Left = 2, Up = 3, NoHeading = 10 };
+enum class BugKind : int32_t { Crawler = 0, Wanderer = 1, Runner = 2 };
+enum class Heading : int32_t { Right = 0, Down = 1, Left = 2, Up = 3, NoHeading = 10 };
 
 struct Ball {
     int32_t x, y;     // top-left corner on screen
@@ -29,10 +29,10 @@ struct Ball {
 
 struct Bug {
     int32_t x, y;
-    int32_t dx, dy;    // at most one non-zero
-    int32_t frame;     // sprite-sheet column: 9 + kind
-    int32_t kind;      // BugKind
-    int32_t heading;   // Heading kept between ticks
+    int32_t dx, dy;   // at most one non-zero
+    int32_t frame;    // sprite-sheet column: 9 + kind
+    BugKind kind;
+    Heading heading;   // kept between ticks
     int32_t stepsLeft;
 };
 

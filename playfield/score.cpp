@@ -2,6 +2,8 @@
 
 #include "core/game_state.h"
 
+using enum GameMode;
+
 void StartScore(unsigned lifeMeter) {
     gameState.bonusMark = 0;
     gameState.score = 0;

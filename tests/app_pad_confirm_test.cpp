@@ -5,6 +5,8 @@
 #include "platform/keys.h"
 #include "tests/game_harness.h"
 
+using enum GameMode;
+
 namespace {
 
 TEST(PadConfirm, StartsACampaignInTheMenu) {

@@ -11,6 +11,8 @@
 #include "playfield/motion.h"
 #include "playfield/playfield.h"
 
+using enum CellCode;
+
 namespace {
 
 // Everything the rules read and write.

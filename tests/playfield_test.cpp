@@ -3,6 +3,8 @@
 #include "core/random.h"
 #include "playfield/playfield.h"
 
+using enum CellCode;
+
 namespace {
 
 TEST(Playfield, ResetClaimsOnlyTheFrame) {

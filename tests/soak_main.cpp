@@ -10,6 +10,8 @@
 
 #include "tests/soak_play.h"
 
+using enum GameMode;
+
 namespace {
 bool SoakMode(GameMode mode, uint32_t seed, long frames) {
     SoakTally tally;

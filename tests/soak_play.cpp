@@ -14,6 +14,9 @@
 #include "tests/lookahead_player.h"
 #include "tests/soak_watch.h"
 
+using enum CellCode;
+using enum GameMode;
+
 namespace {
 
 bool OnBoard(int col, int row) { return col >= 0 && col < BoardCols && row >= 0 && row < BoardRows; }
@@ -33,7 +36,7 @@ std::string BrokenCell() {
             const bool frame = col == 0 || row == 0 || col == BoardCols - 1 || row == BoardRows - 1;
             if (frame && code != Filled) return "frame cell not Filled" + where;
             if (code != Empty && code != Filled && code != Trail && code != Interior)
-                return "cell code " + std::to_string(code) + where;
+                return "cell code " + std::to_string(int(code)) + where;
             if (code == Trail && !arrow.laying) return "trail while the arrow is not laying" + where;
         }
     return "";
@@ -69,14 +72,14 @@ std::string BrokenGround(const RuleExceptions& exceptions) {
     for (int i = 0; i < gameState.ballCount; ++i) {
         const int col = CellColumnAt(balls[i].x), row = CellRowAt(balls[i].y);
         if (playfield.at(col, row) != Empty && !exceptions.strayBall[i])
-            return "ball " + std::to_string(i) + " on cell code " + std::to_string(playfield.at(col, row)) + " at " +
-                   CellName(col, row);
+            return "ball " + std::to_string(i) + " on cell code " + std::to_string(int(playfield.at(col, row))) +
+                   " at " + CellName(col, row);
     }
     for (int i = 0; i < gameState.bugCount; ++i) {
         const int col = CellColumnAt(bugs[i].x), row = CellRowAt(bugs[i].y);
         if (!OnClaimedGround(bugs[i]) && !exceptions.strayBug[i] && !exceptions.reopened[col * BoardRows + row])
-            return "bug " + std::to_string(i) + " on cell code " + std::to_string(playfield.at(col, row)) + " at " +
-                   CellName(col, row);
+            return "bug " + std::to_string(i) + " on cell code " + std::to_string(int(playfield.at(col, row))) +
+                   " at " + CellName(col, row);
     }
     for (int col = 1; col < BoardCols - 1; ++col)
         for (int row = 1; row < BoardRows - 1; ++row) {
@@ -85,8 +88,8 @@ std::string BrokenGround(const RuleExceptions& exceptions) {
                 for (int dr = -1; dr <= 1; ++dr) {
                     const CellCode next = playfield.at(col + dc, row + dr);
                     if ((next == Empty || next == Trail) && !exceptions.reopened[(col + dc) * BoardRows + row + dr])
-                        return "interior " + CellName(col, row) + " beside cell code " + std::to_string(next) + " at " +
-                               CellName(col + dc, row + dr);
+                        return "interior " + CellName(col, row) + " beside cell code " + std::to_string(int(next)) +
+                               " at " + CellName(col + dc, row + dr);
                 }
         }
     return "";

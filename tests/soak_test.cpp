@@ -10,6 +10,9 @@
 #include "playfield/playfield.h"
 #include "tests/soak_play.h"
 
+using enum CellCode;
+using enum GameMode;
+
 namespace {
 
 TEST(Soak, RandomCampaignAndTrainingGamesKeepTheRules) {

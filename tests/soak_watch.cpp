@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+using enum CellCode;
+
 namespace {
 
 struct Cell {
@@ -115,7 +117,7 @@ std::string BrokenClaim(const Cells& atClosing, const BoardView& after) {
         if (!open[index] && now == Empty)
             return "closed trail left open " + Name(cell) + ", in a region without a ball";
         if (!open[index] && now != Filled && now != Interior)
-            return "closed trail left cell code " + std::to_string(now) + " at " + Name(cell);
+            return "closed trail left cell code " + std::to_string(int(now)) + " at " + Name(cell);
         if (atClosing[index] == Interior && now != Interior) return "interior " + Name(cell) + " given up";
     }
     return "";
@@ -125,7 +127,7 @@ std::string Differs(const Cells& expected, const BoardView& after, const char* w
     for (int index = 0; index < BoardCellCount; ++index)
         if (after.cells[index] != expected[index])
             return std::string(when) + ": " + Name(Cell{index / BoardRows, index % BoardRows}) + " holds " +
-                   std::to_string(after.cells[index]) + ", not " + std::to_string(expected[index]);
+                   std::to_string(int(after.cells[index])) + ", not " + std::to_string(int(expected[index]));
     return "";
 }
 
@@ -208,7 +210,7 @@ std::string BrokenTick(const BoardView& before, const BoardView& after, FrameVer
     if (bugHits > 0) layingAfter = false;
     if (after.arrow.laying != layingAfter)
         return std::string("the arrow ") + (layingAfter ? "stopped" : "went on") + " laying on cell code " +
-               std::to_string(ground) + " at " + Name(arrowCell);
+               std::to_string(int(ground)) + " at " + Name(arrowCell);
 
     // The own-trail penalty may have come before the bugs, when a trail cell
     // lies beside the arrow.

@@ -10,6 +10,10 @@
 #include "tests/soak_play.h"
 #include "tests/soak_watch.h"
 
+using enum BugKind;
+using enum CellCode;
+using enum Heading;
+
 namespace {
 
 // The arrow went down column `col` from the top of the frame, laying trail on

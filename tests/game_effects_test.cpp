@@ -15,6 +15,10 @@
 #include "tests/audio_fixtures.h"
 #include "tests/game_harness.h"
 
+using enum BugKind;
+using enum CellCode;
+using enum Heading;
+
 namespace {
 
 struct Heard {

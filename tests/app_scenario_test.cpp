@@ -10,6 +10,8 @@
 #include "tests/game_harness.h"
 #include "ui/high_scores.h"
 
+using enum CellCode;
+
 namespace {
 
 bool OnCellCorner(int x, int y) { return (x - BoardLeft) % CellSize == 0 && (y - BoardTop) % CellSize == 0; }

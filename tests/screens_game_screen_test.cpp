@@ -12,6 +12,8 @@
 #include "screens/picture_assets.h"
 #include "tests/game_harness.h"
 
+using enum CellCode;
+
 namespace {
 
 TEST(GameScreen, ALevelStartsWithFrameTilesAndItsPictureInTheOpenCells) {

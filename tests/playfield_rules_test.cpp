@@ -16,6 +16,10 @@
 #include "playfield/playfield.h"
 #include "tests/game_harness.h"
 
+using enum BugKind;
+using enum CellCode;
+using enum Heading;
+
 namespace {
 
 class Rules : public testing::Test {
@@ -92,7 +96,7 @@ TEST_F(Rules, ALevelsBoardPlacesEveryMoverWhereItMayStart) {
             EXPECT_TRUE(row == 34 || col == 0 || col == 49) << "bug " << i;
             EXPECT_NE(row, 0);
             EXPECT_EQ(bugs[i].heading, NoHeading);
-            EXPECT_EQ(bugs[i].frame, 9 + bugs[i].kind);
+            EXPECT_EQ(bugs[i].frame, 9 + static_cast<int>(bugs[i].kind));
         }
         EXPECT_EQ(bugs[gameState.bugCount].x, 0) << "a slot beyond the bug count is in use";
     }
@@ -225,12 +229,12 @@ TEST_F(Rules, TheScoreStartsToDecayAtTheFiftiethTickOfALevel) {
 TEST_F(Rules, BugsOtherThanTheCrawlerNeverStepOntoTheTrail) {
     // The bug stands on claimed (20, 10), walled in by trail on every side.
     for (BugKind kind : {Wanderer, Runner}) {
-        SCOPED_TRACE(kind);
+        SCOPED_TRACE(static_cast<int>(kind));
         ResetPlayfield();
         playfield.at(20, 10) = Filled;
         for (auto [col, row] : {std::pair{21, 10}, {19, 10}, {20, 11}, {20, 9}}) playfield.at(col, row) = Trail;
         for (int i = 0; i < 40; ++i) {
-            bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9 + kind, kind, NoHeading, 0};
+            bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9 + static_cast<int>(kind), kind, NoHeading, 0};
             BugStep(bugs[0], ArrowCell{1, 1}, unheard);
             ASSERT_EQ(bugs[0].dx, 0);
             ASSERT_EQ(bugs[0].dy, 0);
@@ -302,9 +306,9 @@ TEST_F(Rules, CrawlerTurns) {
     // decides the turns that go by chance, so each case is run until both outcomes show.
     struct Case {
         const char* name;
-        int heading;
+        Heading heading;
         bool below, above, left, right;
-        int expected, orElse;
+        Heading expected, orElse;
     };
     const Case cases[] = {
         {"right, claimed below and above", Right, true, true, false, true, Down, Up},
@@ -328,7 +332,8 @@ TEST_F(Rules, CrawlerTurns) {
         for (int i = 0; i < 200; ++i) {
             bugs[0] = Bug{CellLeft(20), CellTop(10), 0, 0, 9, Crawler, c.heading, 0};
             BugStep(bugs[0], ArrowCell{1, 1}, unheard);
-            ASSERT_TRUE(bugs[0].heading == c.expected || bugs[0].heading == c.orElse) << "heading " << bugs[0].heading;
+            ASSERT_TRUE(bugs[0].heading == c.expected || bugs[0].heading == c.orElse)
+                << "heading " << static_cast<int>(bugs[0].heading);
             sawExpected |= bugs[0].heading == c.expected;
             sawOrElse |= bugs[0].heading == c.orElse;
         }

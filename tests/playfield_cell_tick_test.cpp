@@ -12,6 +12,10 @@
 #include "playfield/playfield.h"
 #include "tests/game_harness.h"
 
+using enum BugKind;
+using enum CellCode;
+using enum Heading;
+
 namespace {
 
 class Tick : public testing::Test {
@@ -111,7 +115,9 @@ TEST_F(Tick, ABallMeetsTheTrailOrTheArrowInEachCellAhead) {
 TEST_F(Tick, ABugMeetsTheArrowInTheCellItStepsIntoOrItsOwn) {
     struct Case {
         const char* name;
-        int col, row, heading, arrowCol, arrowRow, hits;
+        int col, row;
+        Heading heading;
+        int arrowCol, arrowRow, hits;
     };
     const Case cases[] = {
         {"along the row, into the arrow", 19, 0, Right, 20, 0, 1},
@@ -212,9 +218,9 @@ TEST_F(Tick, OnlyTheCrawlerKeepsOutOfTheInterior) {
         for (int row = 8; row <= 12; ++row) playfield.at(col, row) = Filled;
     for (auto [col, row] : {std::pair{21, 10}, {19, 10}, {20, 11}, {20, 9}}) playfield.at(col, row) = Interior;
     for (BugKind kind : {Crawler, Wanderer, Runner}) {
-        SCOPED_TRACE(kind);
+        SCOPED_TRACE(static_cast<int>(kind));
         for (int i = 0; i < 40; ++i) {
-            Bug bug{CellLeft(20), CellTop(10), 0, 0, 9 + kind, kind, NoHeading, 0};
+            Bug bug{CellLeft(20), CellTop(10), 0, 0, 9 + static_cast<int>(kind), kind, NoHeading, 0};
             PlayReport report;
             BugStep(bug, ArrowCell{1, 1}, report);
             ASSERT_EQ(bug.dx != 0 || bug.dy != 0, kind != Crawler) << "draw " << i;
@@ -229,7 +235,10 @@ TEST_F(Tick, OnlyTheCrawlerKeepsOutOfTheInterior) {
 TEST(CrawlerChances, TurnsExactlyAsEachDrawnValueSays) {
     struct Case {
         const char* name;
-        int heading, drawnBelow, turn, orElse, expectedTurns;
+        Heading heading;
+        int drawnBelow;
+        Heading turn, orElse;
+        int expectedTurns;
     };
     const Case cases[] = {
         {"right: down 2 in 3", Right, 3, Down, Up, 2000},

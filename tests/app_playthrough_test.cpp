@@ -37,7 +37,7 @@ TEST(Playthrough, FromTheMenuThroughTwoLevelsToGameOverAndBackByKeysAlone) {
     game.tap(VkOther);
     game.runToCellTick();
     for (int tries = 0; tries < 100 && phaseState.phase != PhaseGameOver; ++tries) {
-        player.play(Plan{0, {Down, Down, Down, Down, Down, Down, Down, Down}});
+        player.play(Plan{0, std::vector<int>(8, static_cast<int>(Heading::Down))});
         const unsigned life = gameState.lifeMeter;
         game.runUntil([life] { return gameState.lifeMeter != life; }, 3000);
         game.runToCellTick();

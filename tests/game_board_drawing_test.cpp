@@ -9,6 +9,8 @@
 #include "screens/status_line.h"
 #include "tests/gfx_picture_fixture.h"
 
+using enum CellCode;
+
 namespace {
 
 class BoardDrawing : public testing::Test {
