@@ -40,6 +40,8 @@ function zorvexArguments(search) {
             if (value !== '') args.push(value);
         }
     });
+    // The page scales the picture itself: the game draws it at 1x unless the address asks.
+    if (!new URLSearchParams(search).has('scale')) args.push('--scale', '1');
     return refused ? null : {args: args, fetches: fetches, recordName: recordName};
 }
 

@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 linux=$(cd "$1" && pwd)
-web=${2:-$root/build/test-web}
+web=$(realpath -m "${2:-$root/build/test-web}")
 jobs=${ZORVEX_JOBS:-$(nproc)}
 ZORVEX_HOST_BUILD=$linux ZORVEX_WEB_BUILD=$web ZORVEX_JOBS=$jobs ZORVEX_STRICT_WARNINGS=ON \
     bash "$root/scripts/web" >/dev/null
