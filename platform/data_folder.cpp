@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/utf8_path.h"
+
 namespace {
 std::string dataFolder;
 }
@@ -9,20 +11,20 @@ std::string dataFolder;
 void SetDataFolder(const std::string& folder) { dataFolder = folder; }
 
 std::string DataFilePath(const std::string& name) {
-    return dataFolder.empty() ? name : (std::filesystem::path(dataFolder) / name).string();
+    return dataFolder.empty() ? name : Utf8FromPath(PathFromUtf8(dataFolder) / PathFromUtf8(name));
 }
 
 std::string WhereDataFileWasLookedFor(const std::string& name) {
     std::error_code error;
-    const std::filesystem::path path(DataFilePath(name));
+    const std::filesystem::path path = PathFromUtf8(DataFilePath(name));
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return "";
     const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
-    return ": it is not in " + folder.string() + " (--data DIR names the folder of the data files)";
+    return ": it is not in " + Utf8FromPath(folder) + " (--data DIR names the folder of the data files)";
 }
 
 std::string InstalledDataFolder(const std::string& fromProgram) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "";
-    return (program.parent_path() / fromProgram).lexically_normal().string();
+    return Utf8FromPath((program.parent_path() / PathFromUtf8(fromProgram)).lexically_normal());
 }
