@@ -2,19 +2,17 @@
 # The game where many players keep it, in a folder whose name holds spaces,
 # accented Latin letters and CJK characters, under Wine in a prefix of its own:
 # the zip unpacked there starts, and Help, About, Top Ten, Training Options and
-# the quit question open, draw their text and close; the name entry takes a
-# name with accented letters as typed; a score saved there is in Top Ten after
-# a restart, beside the accented name of the table; without its fonts the game
+# the quit question open, draw their text and close; a campaign played there
+# to a high score, its name typed with accented letters, is in Top Ten after a
+# restart beside the accented name the table held; without its fonts the game
 # ends at once with a one-line message and status 1. The installer given such
 # a folder with /D= installs there, and the installed game's dialogs draw.
 # With E2E_KEEP set, the screens of the dialogs stay in the test's folder.
-#   foreign_folder_test.sh WINE_RUN ZIP SETUP SCORE_SAVER DIALOG_DRIVER
+#   foreign_folder_test.sh WINE_RUN ZIP SETUP
 set -u
 WINE_RUN=$1
 ZIP=$2
 SETUP=$3
-SAVER=$4
-DRIVER=$5
 DATA_DIR=unused
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/journey_lib.sh"
@@ -32,7 +30,6 @@ mkdir -p "$foreign"
 unzip -q "$ZIP" -d "$foreign"
 game="$foreign/zorvex"
 mv "$foreign"/zorvex-*-win64 "$game"
-cp "$DRIVER" "$game/"
 # A table whose first name has accented letters (Windows-1252 bytes in the
 # file): "Zoë Ñandú", 123456 points.
 {
@@ -68,37 +65,45 @@ wait_until 60 menu_shows || fail "No did not close the quit question"
 quit_game
 echo "in $game: Top Ten, Help, About, Training Options and the quit question open, draw and close"
 
-# The name entry takes accented letters as typed.
-ZORVEX_BIN=$(program "$game/zorvex_dialog_driver.exe" driver)
-start_game "$game" >"$E2E_TMP/driver.out"
+# A campaign played to a high score there: a crossing of the board claims the
+# side without the ball, then the arrow steps into the open and waits until
+# the ball runs into its trail, until the game is over. The name typed with
+# accented letters is saved in the table's Windows-1252 bytes and shows in Top
+# Ten after a restart.
+name_entry() { screen_shows "enter your name"; }
+start_game "$game"
 wait_for_window
-sleep 2
-press_for 3 screen_shows "enter your name" || fail "3 did not open the name entry: $(game_text 0 0 640 480)"
+wait_until 120 menu_shows || fail "no menu for the campaign"
+start=$SECONDS
+until name_entry; do
+    ((SECONDS - start < 900)) || fail "no high score in 15 minutes: $(game_text "${STATUS[@]}")"
+    if menu_shows; then   # a game over with no score, or the first start
+        press_for 1 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
+        hold Down 4
+    fi
+    hold Up 1
+    sleep 3
+    hold Down 1
+    sleep 3
+done
+echo "game over on a high score after $((SECONDS - start)) s"
 xdotool type --delay 120 "Zoë Nandú"   # xdotool types no capital Ñ
 wait_until 30 screen_shows "Zo[^r]" || fail "the typed name does not show: $(game_text 0 0 640 480)"
 keep name-entry
-press Return
-# The driver prints the name in the table's Windows-1252 bytes, its line ended as the C runtime ends it.
-given_name() { tr -d '\r' <"$E2E_TMP/driver.out" | grep -a "^name "; }
-wait_until 60 given_name || fail "Enter did not hand the name over"
-[[ $(given_name) == $'name Zo\xeb Nand\xfa' ]] || fail "the name entry gave $(given_name | od -c | head -2)"
-wmctrl -c Zorvex 2>/dev/null || kill "$GAME_PID"
-wait_for_exit 60
-echo "the name entry takes Zoë Nandú as typed"
-
-# A score saved in that folder, as the game saves one, is there after a restart.
-(cd "$game" && bash "$WINE_RUN" "$SAVER" Saver 777) >/dev/null 2>"$E2E_TMP/saver.err" ||
-    fail "no score saved in $game: $(cat "$E2E_TMP/saver.err")"
+press_for Return menu_shows || fail "OK did not close the name entry"
+quit_game
+grep -qa $'Zo\xeb Nand\xfa' "$game/Zorvex.ten" || fail "the typed name is not in the table: $(od -c "$game/Zorvex.ten" | head -3)"
 ZORVEX_BIN=$(program "$game/zorvex.exe" zip-game)
 start_game "$game"
 wait_for_window
-wait_until 120 menu_shows || fail "no menu after the score was saved"
-press_for F3 screen_shows "Saver" || fail "Top Ten does not show the saved score: $(game_text 0 0 640 480)"
-screen_shows "Nand" || fail "Top Ten lost the accented name"
+wait_until 120 menu_shows || fail "no menu after the high score"
+two_names() { capture_game && (($(game_text 0 0 640 480 | grep -c "Nand") >= 2)); }
+press_for F3 two_names || fail "Top Ten does not show both names: $(game_text 0 0 640 480)"
+keep top-ten-after
 press_for Return menu_shows || fail "OK did not close Top Ten"
 quit_game
-[[ $(head -c 9 "$game/Zorvex.ten") == $'Zo\xeb \xd1and\xfa' ]] || fail "the table's accented name changed"
-echo "the saved score and the accented name show after a restart"
+[[ $(head -c 9 "$game/Zorvex.ten") == $'Zo\xeb \xd1and\xfa' ]] || fail "the table's first name changed"
+echo "the high score of Zoë Nandú shows in Top Ten after a restart"
 
 # Without its fonts the game says so in one line and ends with status 1.
 mv "$game/fonts" "$game/fonts.away"

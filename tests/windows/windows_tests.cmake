@@ -50,19 +50,10 @@ add_test(NAME Windows.E2E.MusicCaptured
         ${CMAKE_BINARY_DIR} ${ZORVEX_DATA_DIR} $<TARGET_FILE:zorvex_midi_capture>)
 set_tests_properties(Windows.E2E.MusicCaptured PROPERTIES LABELS windows TIMEOUT 900)
 
-# The dialog driver of the Linux dialog tests, for the name entry in a folder
-# of any name; it and the score saver take the game's manifest, so their
-# command lines and files are UTF-8 as the game's are.
-add_executable(zorvex_dialog_driver ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_driver_main.cpp)
-target_link_libraries(zorvex_dialog_driver PRIVATE zorvex_app)
-zorvex_windows_resources(zorvex_dialog_driver "Zorvex dialog driver")
-zorvex_windows_resources(zorvex_score_saver "Zorvex score saver")
-
 # The packages unpacked and installed into a folder whose name holds spaces,
 # accented Latin and CJK letters.
 add_test(NAME Windows.E2E.ForeignFolder
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/foreign_folder_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
         ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-win64.zip
-        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe $<TARGET_FILE:zorvex_score_saver>
-        $<TARGET_FILE:zorvex_dialog_driver>)
-set_tests_properties(Windows.E2E.ForeignFolder PROPERTIES LABELS windows TIMEOUT 900)
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe)
+set_tests_properties(Windows.E2E.ForeignFolder PROPERTIES LABELS windows TIMEOUT 1800)
