@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pages/page_fill.h"
+#include "platform/place_names.h"
 
 namespace {
 
@@ -168,12 +169,15 @@ std::string UsageText() {
         "  to leave, A answers Y and starts a campaign, X opens training; in the\n"
         "  dialogs the d-pad walks the controls, A presses and B cancels.\n"
         "\nSettings: the long options above but help, version, record, play and\n"
-        "save-settings may also stand in ~/.config/zorvex/zorvex.conf (in\n"
-        "$XDG_CONFIG_HOME when it is set) as \"key = value\" lines, a switch taking\n"
+        "save-settings may also stand in ";
+    text += SettingsFilePlace;
+    text +=
+        " as \"key = value\" lines, a switch taking\n"
         "yes or no (\"window = yes\"); the command line overrides them.\n"
         "\nThe game reads its data files from the current directory (or the one\n"
         "--directory names, or --data) and keeps its high scores there in Zorvex.ten;\n"
         "the FILE or DIR of an option is found from the directory the game was started in.\n";
+    text += InstalledPlayPlace;
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "platform/printable_text.h"
 #include "platform/program_name.h"
+#include "platform/utf8_path.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string DefaultDataFolder() {
     std::error_code error;
     std::string installed = InstalledDataFolder(ZORVEX_INSTALLED_DATA);
     if (!std::filesystem::exists("zorvex.p01", error) && !installed.empty() &&
-        std::filesystem::exists(std::filesystem::path(installed) / "zorvex.p01", error))
+        std::filesystem::exists(PathFromUtf8(installed) / "zorvex.p01", error))
         return installed;
 #endif
     return "";

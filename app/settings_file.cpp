@@ -5,8 +5,10 @@
 
 #include "platform/atomic_file.h"
 #include "platform/data_file.h"
+#include "platform/place_names.h"
 #include "platform/printable_text.h"
 #include "platform/user_folders.h"
+#include "platform/utf8_path.h"
 #include "platform/working_directory.h"
 
 namespace {
@@ -55,7 +57,7 @@ bool SettingsFileTarget(const std::string& path, std::string& target, std::strin
 
 std::string SettingsFilePath() {
     const std::string folder = UserConfigFolder();
-    return folder.empty() ? "" : (std::filesystem::path(folder) / "zorvex" / "zorvex.conf").string();
+    return folder.empty() ? "" : Utf8FromPath(PathFromUtf8(folder) / "zorvex" / "zorvex.conf");
 }
 
 void ApplySettings(std::string_view text, const std::string& fileName, CommandLineOptions& options,
@@ -113,7 +115,7 @@ void LoadSettingsFile(CommandLineOptions& options) {
     if (path.empty()) return;
     // No file, or a folder this user may not look into (a HOME of another's): no settings.
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
+    if (!std::filesystem::exists(PathFromUtf8(path), error)) return;
     std::vector<uint8_t> bytes;
     const DataFileFault fault = ReadDataFile(path.c_str(), MaxSettingsBytes, bytes);
     if (fault != DataFileReadOk) {
@@ -129,11 +131,11 @@ void LoadSettingsFile(CommandLineOptions& options) {
 
 bool SaveSettingsFile(const std::string& text) {
     const std::string path = SettingsFilePath();
-    std::string error = "no settings folder (neither XDG_CONFIG_HOME nor HOME is set)";
+    std::string error = std::string("no settings folder (") + NoSettingsFolderReason + ")";
     std::string target;
     if (!path.empty() && SettingsFileTarget(path, target, error)) {
         std::error_code failure;
-        std::filesystem::create_directories(std::filesystem::path(target).parent_path(), failure);
+        std::filesystem::create_directories(PathFromUtf8(target).parent_path(), failure);
         if (ReplaceFileContents(target, text.data(), text.size(), error)) {
             std::fprintf(stderr, "zorvex: settings saved to %s\n", QuotedForMessage(path).c_str());
             return true;

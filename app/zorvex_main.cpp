@@ -7,6 +7,7 @@
 #include "app/settings_file.h"
 #include "app/shell.h"
 #include "platform/data_folder.h"
+#include "platform/dialog_fonts.h"
 #include "platform/fluid_synth.h"
 #include "platform/imgui_dialog_host.h"
 #include "platform/printable_text.h"
@@ -116,6 +117,11 @@ int main(int argc, char** argv) {
     }
     if (options.saveSettings && !SaveSettingsFile(settingsText)) return 2;
 
+    // Every dialog needs its fonts, the quit question and the name entry too.
+    if (!LoadDialogFonts(error)) {
+        std::fprintf(stderr, "zorvex: %s\n", QuotedForMessage(error).c_str());
+        return 1;
+    }
     SdlWindow window(WindowPlacement{options.fullScreen, options.scale, SettingLine(options, "scale")});
     if (!window.isOpen()) {
         std::fprintf(stderr, "zorvex: cannot open the game window: %s\n", window.error());
@@ -124,13 +130,14 @@ int main(int argc, char** argv) {
     const DesktopDialogKeys dialogKeys;
     ImGuiDialogHost dialogs(window, dialogKeys);
     ChooseSoundfont(options.soundfontPath, SettingLine(options, "soundfont"));
-    // Without a sound device the game runs silent.
+    // Without a sound device the effects are silent; the music plays on where
+    // it needs none (Windows' own MIDI stream).
     SdlAudioOutput audio;
     if (audio.isOpen())
         audio.setVolumes(options.musicVolume, options.soundVolume);
     else
         std::fprintf(stderr, "zorvex: no sound: %s\n", audio.error());
-    const Devices devices{&window, &dialogs, audio.isOpen() ? &audio : nullptr};
+    const Devices devices{&window, &dialogs, &audio};
     if (!options.playPath.empty()) return PlayBack(script, devices);
     if (recording) return recording->run(devices);
     return RunZorvex(devices);

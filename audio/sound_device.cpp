@@ -9,7 +9,7 @@ SoundDevice::~SoundDevice() {
 }
 
 int SoundDevice::createBuffer(const WaveFile& wave) {
-    if (!output_ || bufferCount_ == MaxSoundBuffers) return 0;
+    if (!output_ || !output_->playsSound() || bufferCount_ == MaxSoundBuffers) return 0;
     const WaveFile::Format& format = wave.format();
     Mixer::Voice* const voice = output_->createVoice(
         PcmFormat{format.formatTag, format.channels, format.samplesPerSecond, format.blockAlign, format.bitsPerSample},

@@ -1,7 +1,7 @@
 // zorvex-launcher.exe, what the Start menu starts: the installed game played
 // in the player's own folder, %LOCALAPPDATA%\Zorvex, where its high scores are
-// kept, with the installed data files copied in when they are new or changed
-// (as the Linux launcher plays in XDG_DATA_HOME). Arguments go on to the game.
+// kept, reading its data files where they are installed (as the Linux
+// launcher does). Nothing is copied. Arguments go on to the game.
 #include <windows.h>
 // shlobj.h needs the types windows.h declares.
 #include <shlobj.h>
@@ -30,31 +30,6 @@ std::wstring PlayDirectory() {
     return directory.empty() ? std::wstring() : directory + L"\\Zorvex";
 }
 
-std::vector<char> Contents(const std::wstring& path) {
-    std::vector<char> bytes;
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    LARGE_INTEGER size;
-    if (GetFileSizeEx(file, &size) && size.QuadPart < (64 << 20)) {
-        bytes.resize(size_t(size.QuadPart));
-        DWORD got = 0;
-        if (!ReadFile(file, bytes.data(), DWORD(bytes.size()), &got, nullptr) || got != bytes.size()) bytes.clear();
-    }
-    CloseHandle(file);
-    return bytes;
-}
-
-void CopyDataFiles(const std::wstring& from, const std::wstring& to) {
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((from + L"zorvex.p*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        const std::wstring source = from + found.cFileName, target = to + L"\\" + found.cFileName;
-        if (Contents(source) != Contents(target)) CopyFileW(source.c_str(), target.c_str(), FALSE);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
 // The argument quoted as the C runtime splits a command line.
 std::wstring Quoted(const std::wstring& argument) {
     std::wstring quoted = L"\"";
@@ -76,10 +51,10 @@ std::wstring Quoted(const std::wstring& argument) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring here = ProgramDirectory();
     const std::wstring play = PlayDirectory();
-    std::wstring command = Quoted(here + L"zorvex.exe");
+    // The installed folder, without its closing backslash, as a player would write it.
+    std::wstring command = Quoted(here + L"zorvex.exe") + L" --data " + Quoted(here.substr(0, here.size() - 1));
     if (!play.empty()) {
         CreateDirectoryW(play.c_str(), nullptr);
-        CopyDataFiles(here, play);
         command += L" --directory " + Quoted(play);
     }
     int count = 0;

@@ -11,7 +11,8 @@ AudioOutput::~AudioOutput() = default;
 
 MusicStream* AudioOutput::openMusicStream(MidiCallback callback) {
     if (systemStream_) return nullptr;   // one stream at a time
-    if (MidiStream* own = openMidiStream(callback)) return own;
+    if (playsSound())
+        if (MidiStream* own = openMidiStream(callback)) return own;
     systemStream_ = OpenSystemMidiStream(callback);
     return systemStream_.get();
 }

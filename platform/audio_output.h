@@ -15,6 +15,10 @@ public:
     MusicStream* openMusicStream(MidiCallback callback);
     void closeMusicStream(MusicStream* stream);
 
+    // False when the output reaches no sound device: the effects are then not
+    // made, and the music plays only on a system stream, which needs none.
+    virtual bool playsSound() const { return true; }
+
 private:
     std::unique_ptr<MusicStream> systemStream_;   // the system's stream while it is open
 };

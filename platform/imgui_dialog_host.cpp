@@ -15,6 +15,7 @@
 #include "dialog_layout/scroll_bar_layout.h"
 #include "platform/classic_look.h"
 #include "platform/desktop.h"
+#include "platform/dialog_fonts.h"
 #include "platform/keys.h"
 #include "platform/sdl_dialog_keys.h"
 #include "platform/sdl_window.h"
@@ -28,14 +29,6 @@ constexpr int CloseBox = -2;
 // The dialog font: a sans-serif whose lines are as tall as those of the
 // classic 8-point dialog font on a 96-dpi screen (11-pixel letters, 13-pixel lines).
 constexpr float DialogFontPixels = 13;
-const char* const RegularFonts[] = {
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
-const char* const BoldFonts[] = {
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-};
 // Latin-1 and the rest of Windows-1252, the characters a name can keep.
 const ImWchar GlyphRanges[] = {
     0x0020, 0x00FF, 0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x0178, 0x017D, 0x017E, 0x0192, 0x0192,
@@ -43,37 +36,14 @@ const ImWchar GlyphRanges[] = {
     0x2026, 0x2026, 0x2030, 0x2030, 0x2039, 0x203A, 0x20AC, 0x20AC, 0x2122, 0x2122, 0,
 };
 
-// A font of that file name in fonts/ beside the program (where the Windows
-// game ships its fonts), else the font at its Debian path.
-std::string FontFile(const char* debianPath) {
-    std::string shipped;
-    if (char* base = SDL_GetBasePath()) {
-        const char* name = std::strrchr(debianPath, '/') + 1;
-        shipped = std::string(base) + "fonts/" + name;
-        SDL_free(base);
-    }
-    if (SDL_RWops* file = SDL_RWFromFile(shipped.c_str(), "rb")) {
-        SDL_RWclose(file);
-        return shipped;
-    }
-    if (SDL_RWops* file = SDL_RWFromFile(debianPath, "rb")) {
-        SDL_RWclose(file);
-        return debianPath;
-    }
-    return {};
-}
-
-ImFont* AddFont(const char* const (&paths)[2], float size) {
-    ImGuiIO& io = ImGui::GetIO();
+// The dialog font of `style`, read through the game's file layer; Dear
+// ImGui's own small font where none could be read (the game itself checks
+// the fonts before it opens a dialog).
+ImFont* AddFont(DialogFontStyle style, float size) {
+    if (ImFont* font = AddDialogFont(style, size, GlyphRanges)) return font;
     ImFontConfig config;
-    config.PixelSnapH = true;
-    config.OversampleH = 2;
-    for (const char* path : paths) {
-        const std::string file = FontFile(path);
-        if (!file.empty()) return io.Fonts->AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges);
-    }
     config.SizePixels = size;
-    return io.Fonts->AddFontDefault(&config);
+    return ImGui::GetIO().Fonts->AddFontDefault(&config);
 }
 
 bool Inside(ImVec2 point, ImVec2 min, ImVec2 max) {
@@ -172,8 +142,8 @@ void ImGuiDialogHost::rebuildFonts(float scale) {
     const float s = scale;
     // Whole pixels a line, so every line of text starts on a pixel.
     const float fontPixels = std::round(DialogFontPixels * s);
-    font_ = AddFont(RegularFonts, fontPixels);
-    boldFont_ = AddFont(BoldFonts, fontPixels);
+    font_ = AddFont(DialogFontRegular, fontPixels);
+    boldFont_ = AddFont(DialogFontBold, fontPixels);
     io.Fonts->Build();
     if (IsSoftwareRenderer(window_.renderer())) sampleGlyphsAsGpuDoes(io.Fonts->TexWidth);
     fontScale_ = scale;

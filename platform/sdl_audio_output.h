@@ -12,6 +12,7 @@ public:
 
     // False when there is no audio device; `error` says why.
     bool isOpen() const { return device_ != 0; }
+    bool playsSound() const override { return isOpen(); }
     const char* error() const { return error_; }
 
 private:

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "audio/mids_song.h"
 #include "audio/sound_effects.h"
 #include "core/game_state.h"
 #include "platform/sdl_audio_output.h"
@@ -52,6 +53,23 @@ TEST(SdlAudioOutput, AnEffectAtColumnZeroSoundsLouderOnTheLeft) {
     ASSERT_LT(first + EffectFrames, samples.size()) << "the effect was not recorded";
     EXPECT_EQ(samples[first], EffectLevel(SoundGameOver));
     EXPECT_NEAR(samples[first + 1], EffectLevel(SoundGameOver) * 0.0316, 1.0) << "30 dB down on the right";
+}
+
+// A game whose audio device cannot open: the effects are silent, and the
+// music is left to a system stream that needs no device (Windows' MIDI
+// stream; none on Linux), never to the mixer's own, which nothing would play.
+TEST(SdlAudioOutput, WithoutADeviceMakesNoEffectsAndNoMusicOfItsOwn) {
+    ScratchDirectory play(false);
+    WriteEffectFiles();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ResetGameRecords();
+    SdlAudioOutput output;
+    ASSERT_FALSE(output.isOpen());
+    audioOutput = &output;
+    EXPECT_FALSE(LoadSoundEffects());
+    DestroySoundDevice();
+    EXPECT_EQ(output.openMusicStream(OnBufferDone), nullptr);
+    audioOutput = nullptr;
 }
 
 }   // namespace

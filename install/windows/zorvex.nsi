@@ -17,7 +17,7 @@ VIAddVersionKey "ProductName" "Zorvex"
 VIAddVersionKey "FileDescription" "Zorvex setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "The Zorvex team"
+VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 the Zorvex developers"
 
 Page directory
 Page instfiles
@@ -48,6 +48,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Zorvex.lnk"
     ; Only what was installed: the folder may have been chosen with more in it.
     Delete "$INSTDIR\zorvex.exe"
+    Delete "$INSTDIR\zorvex-replay.exe"
     Delete "$INSTDIR\zorvex-launcher.exe"
     Delete "$INSTDIR\SDL2.dll"
     Delete "$INSTDIR\zorvex.p*"
@@ -58,7 +59,11 @@ Section "Uninstall"
     RMDir "$INSTDIR"
     SetRegView 64
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
-    ; The data files the launcher copied for the player go; the high scores stay.
+    ; The player's folder keeps only the high scores: the table's lock goes, and
+    ; so do the data files an older launcher copied there. The folder goes too
+    ; when nothing is left in it. A saved settings file stays in %APPDATA%.
     SetShellVarContext current
+    Delete "$LOCALAPPDATA\Zorvex\Zorvex.ten.lock"
     Delete "$LOCALAPPDATA\Zorvex\zorvex.p*"
+    RMDir "$LOCALAPPDATA\Zorvex"
 SectionEnd

@@ -7,6 +7,9 @@
 #include <mmsystem.h>
 
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/system_midi_stream.h"
 
@@ -14,23 +17,48 @@ namespace {
 static_assert(MidiEventLong == MEVT_F_LONG && MidiEventShortMessage == MEVT_SHORTMSG && MidiEventTempo == MEVT_TEMPO &&
               MidiEventNop == MEVT_NOP);
 
+// WinMM warns that a multimedia call made from its callback can deadlock, so
+// the callback only notes the finished buffer and wakes the stream's own
+// thread, which reports it to the song (and so queues it again) in the order
+// the buffers finished.
 class WinmmMidiStream : public MusicStream {
 public:
-    explicit WinmmMidiStream(MidiCallback callback) : callback_(callback) {}
-    // The stream on the MIDI mapper, its messages sent to this object; false
-    // when no MIDI device answers.
+    explicit WinmmMidiStream(MidiCallback callback) : callback_(callback) { InitializeCriticalSection(&finishedLock_); }
+    // The stream on the MIDI mapper, its messages sent to this object, and the
+    // thread that hands finished buffers on; false when no MIDI device answers.
     bool open() {
+        if (!wake_) return false;
         UINT device = MIDI_MAPPER;
-        return midiStreamOpen(&stream_, &device, 1, reinterpret_cast<DWORD_PTR>(&OnMessage),
-                              reinterpret_cast<DWORD_PTR>(this), CALLBACK_FUNCTION) == MMSYSERR_NOERROR;
+        if (midiStreamOpen(&stream_, &device, 1, reinterpret_cast<DWORD_PTR>(&OnMessage),
+                           reinterpret_cast<DWORD_PTR>(this), CALLBACK_FUNCTION) != MMSYSERR_NOERROR) {
+            stream_ = nullptr;
+            return false;
+        }
+        reporter_ = std::thread([this] { reportFinished(); });
+        return true;
     }
     // The close order of the song: the reset (the song's StopSong) has handed
-    // every buffer back; then each header is unprepared, then the stream closed.
+    // every buffer back; the thread ends, then each header is unprepared, then
+    // the stream closed.
     ~WinmmMidiStream() override {
-        if (!stream_) return;
-        for (auto& [buffer, header] : headers_)
-            midiOutUnprepareHeader(reinterpret_cast<HMIDIOUT>(stream_), &header, sizeof header);
-        midiStreamClose(stream_);
+        if (reporter_.joinable()) {
+            {
+                const FinishedLock guard(*this);
+                ending_ = true;
+            }
+            SetEvent(wake_);
+            reporter_.join();
+        }
+        if (stream_) {
+            for (auto& [buffer, header] : headers_)
+                midiOutUnprepareHeader(reinterpret_cast<HMIDIOUT>(stream_), &header, sizeof header);
+            midiStreamClose(stream_);
+        }
+        // Closed, the stream holds none of the song's buffers, whether or not
+        // their return was reported.
+        for (auto& [buffer, header] : headers_) buffer->flags &= ~MidiBufferQueued;
+        if (wake_) CloseHandle(wake_);
+        DeleteCriticalSection(&finishedLock_);
     }
     WinmmMidiStream(const WinmmMidiStream&) = delete;
     WinmmMidiStream& operator=(const WinmmMidiStream&) = delete;
@@ -44,7 +72,7 @@ public:
     }
 
     // Each buffer gets its header, prepared once, on first queueing; the
-    // header's user value leads back to the buffer. Called on the callback's
+    // header's user value leads back to the buffer. Called on the stream's
     // thread too, when a finished buffer goes round again.
     bool queue(MidiBuffer* buffer) override {
         if (buffer->flags & MidiBufferQueued) return false;
@@ -70,23 +98,71 @@ public:
     }
 
     bool restart() override { return midiStreamRestart(stream_) == MMSYSERR_NOERROR; }
-    // Every note off; the queued buffers come back through the callback as done.
-    bool reset() override { return midiOutReset(reinterpret_cast<HMIDIOUT>(stream_)) == MMSYSERR_NOERROR; }
+    // Every note off; the queued buffers come back through the callback as
+    // done. Taken while no finished buffer is being reported, so none that
+    // finished before the song began to stop goes round again after the reset.
+    bool reset() override {
+        std::lock_guard<std::mutex> guard(reportLock_);
+        return midiOutReset(reinterpret_cast<HMIDIOUT>(stream_)) == MMSYSERR_NOERROR;
+    }
 
-    // WinMM's callback: MOM_DONE hands back a finished buffer.
+    // WinMM's callback: MOM_DONE hands back a finished buffer. It only notes
+    // the buffer and wakes the thread (a lock and SetEvent are among the calls
+    // a callback may make).
     static void CALLBACK OnMessage(HMIDIOUT, UINT message, DWORD_PTR instance, DWORD_PTR first, DWORD_PTR) {
         if (message != MOM_DONE) return;
         auto* self = reinterpret_cast<WinmmMidiStream*>(instance);
         MidiBuffer* buffer = reinterpret_cast<MidiBuffer*>(reinterpret_cast<MIDIHDR*>(first)->dwUser);
-        buffer->flags &= ~MidiBufferQueued;
-        self->callback_(MidiBufferDone, buffer);
+        {
+            const FinishedLock guard(*self);
+            self->finished_.push_back(buffer);
+        }
+        SetEvent(self->wake_);
     }
 
 private:
+    // finishedLock_ held for a scope: a critical section, which the callback may take.
+    class FinishedLock {
+    public:
+        explicit FinishedLock(WinmmMidiStream& stream) : lock_(stream.finishedLock_) { EnterCriticalSection(&lock_); }
+        ~FinishedLock() { LeaveCriticalSection(&lock_); }
+        FinishedLock(const FinishedLock&) = delete;
+        FinishedLock& operator=(const FinishedLock&) = delete;
+
+    private:
+        CRITICAL_SECTION& lock_;
+    };
+
+    // The stream's thread: each finished buffer, in order, to the song.
+    void reportFinished() {
+        std::vector<MidiBuffer*> taken;
+        for (;;) {
+            WaitForSingleObject(wake_, INFINITE);
+            {
+                const FinishedLock guard(*this);
+                if (ending_) return;
+                taken.swap(finished_);
+            }
+            std::lock_guard<std::mutex> guard(reportLock_);
+            for (MidiBuffer* buffer : taken) {
+                buffer->flags &= ~MidiBufferQueued;
+                callback_(MidiBufferDone, buffer);
+            }
+            taken.clear();
+        }
+    }
+
     HMIDISTRM stream_ = nullptr;
     const MidiCallback callback_;
     // Headers by buffer; std::map keeps them in place as others are added.
     std::map<MidiBuffer*, MIDIHDR> headers_;
+    // Auto-reset: one wake takes every buffer finished by then.
+    const HANDLE wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    CRITICAL_SECTION finishedLock_;       // guards finished_ and ending_
+    std::vector<MidiBuffer*> finished_;   // by WinMM's callback, in the order they finished
+    bool ending_ = false;
+    std::mutex reportLock_;   // held while finished buffers are reported, and over a reset
+    std::thread reporter_;
 };
 }   // namespace
 

@@ -27,8 +27,33 @@ if(ZORVEX_HOST_BUILD)
 endif()
 
 # The zip and the installer scripts/windows makes from this build.
+set(ZORVEX_PACKAGE_REPLAY "")
+if(ZORVEX_HOST_BUILD)
+    set(ZORVEX_PACKAGE_REPLAY ${ZORVEX_HOST_BUILD}/zorvex-replay ${CMAKE_CURRENT_SOURCE_DIR}/replays/campaign_level.txt)
+endif()
 add_test(NAME Windows.E2E.Packages
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/packages_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
         ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-win64.zip
-        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe)
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe $<TARGET_FILE:zorvex_score_saver>
+        ${ZORVEX_PACKAGE_REPLAY})
 set_tests_properties(Windows.E2E.Packages PROPERTIES LABELS windows TIMEOUT 900)
+
+# midimap.dll, the MIDI mapper that writes down the music stream's calls, in a
+# folder of its own: the music test puts it beside a copy of the game.
+add_library(zorvex_midi_capture SHARED ${CMAKE_CURRENT_SOURCE_DIR}/windows/midi_capture_driver.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/windows/midimap.def)
+set_target_properties(zorvex_midi_capture PROPERTIES OUTPUT_NAME midimap PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/midi-capture RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/midi-capture)
+target_link_libraries(zorvex_midi_capture PRIVATE winmm)
+add_test(NAME Windows.E2E.MusicCaptured
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/music_capture_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
+        ${CMAKE_BINARY_DIR} ${ZORVEX_DATA_DIR} $<TARGET_FILE:zorvex_midi_capture>)
+set_tests_properties(Windows.E2E.MusicCaptured PROPERTIES LABELS windows TIMEOUT 900)
+
+# The packages unpacked and installed into a folder whose name holds spaces,
+# accented Latin and CJK letters.
+add_test(NAME Windows.E2E.ForeignFolder
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/foreign_folder_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-win64.zip
+        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe)
+set_tests_properties(Windows.E2E.ForeignFolder PROPERTIES LABELS windows TIMEOUT 1800)

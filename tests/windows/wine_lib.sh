@@ -60,3 +60,13 @@ write_table() {
         for ((place = 1; place < 10; place++)); do head -c 40 /dev/zero; done
     } >"$1"
 }
+
+# With WINE_RUN naming cmake/wine-run.sh: a Windows program as start_game runs
+# the game (program PROGRAM.exe NAME prints the script's path), and a program
+# run with its output dropped.
+program() {
+    printf '#!/bin/sh\nexec bash %q %q "$@"\n' "$WINE_RUN" "$1" >"$E2E_TMP/$2"
+    chmod +x "$E2E_TMP/$2"
+    echo "$E2E_TMP/$2"
+}
+wine_quietly() { bash "$WINE_RUN" "$@" >/dev/null 2>&1; }
