@@ -311,6 +311,21 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await page.close();
     });
 
+    await check('F8 offers the recording being made', async () => {
+      const downloads = path.join(work, 'record-f8');
+      fs.rmSync(downloads, {recursive: true, force: true});
+      page = await openPage(browser, server, '?record=so-far.txt', downloads);
+      expect(await waitFor(30, () => menuShows(page)), 'no menu');
+      await press(page, 'Digit3');
+      await sleep(500);
+      await press(page, 'F8');
+      const recording = path.join(downloads, 'so-far.txt');
+      expect(await waitFor(20, () => fs.existsSync(recording)), 'F8 offered no recording');
+      await sleep(300);
+      expect(/ down 3\n/.test(fs.readFileSync(recording, 'latin1')), 'the recording lacks the key pressed');
+      await page.close();
+    });
+
     await check('?play= of a Linux recording prints the digests of zorvex-replay', async () => {
       const script = path.join(repoTests, 'replays', 'pause_and_leave.txt');
       overrides.set('/test-recording.txt', fs.readFileSync(script));
