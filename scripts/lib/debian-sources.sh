@@ -46,7 +46,8 @@ SOURCES
 # an epoch, whose colon would split search paths).
 library_prefix() {
     local version=${source_package[$1]#*=} tag=""
-    [[ -v cache_tag[$1] ]] && tag=${cache_tag[$1]}
+    # cache_tag, where the script declares one, marks a library built with patches of ours.
+    declare -p cache_tag &>/dev/null && [[ -v cache_tag[$1] ]] && tag=${cache_tag[$1]}
     echo "$cache/$1-${version#*:}$tag"
 }
 
