@@ -186,7 +186,8 @@ const pageFile = (page, file) => page.evaluate((file) => {
   fs.mkdirSync(work, {recursive: true});
   // Files served in place of the site's own (null: not found).
   const overrides = new Map();
-  const server = await serve(site, overrides);
+  const delays = new Map();
+  const server = await serve(site, overrides, delays);
   const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: process.env.ZORVEX_CHROMIUM || '/usr/bin/chromium',
@@ -210,6 +211,22 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await press(page, 'KeyM');
       expect(await waitFor(10, async () => (await soundLevel(page, 500)) > 0.005), 'M did not start the music again');
     });
+    await check('the menu shows before a slow soundfont, and its music starts when the soundfont comes', async () => {
+      delays.set('/soundfont/TimGM6mb.sf2', 4000);
+      const slow = await openPage(browser, server, '', null);
+      try {
+        expect(await waitFor(30, () => menuShows(slow)), 'no menu');
+        expect(Date.now() - slow.opened < 3500, 'the menu waited for the soundfont');
+        expect((await soundLevel(slow, 300)) < 0.0005, 'music before its soundfont came');
+        let level = 0;
+        await waitFor(20, async () => (level = await soundLevel(slow, 500)) > 0.005);
+        expect(level > 0.005, `no music once the soundfont came (level ${level})`);
+      } finally {
+        delays.clear();
+        await slow.close();
+      }
+    });
+
     await check('the dialogs open, draw and close', async () => {
       await sleep(500);
       const menu = await canvasPixels(page, MenuPanel);
