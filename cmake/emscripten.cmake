@@ -9,7 +9,12 @@ endif()
 # Passed on to the try_compile projects CMake configures with this file.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZORVEX_WEB_LIBRARIES)
 if(ZORVEX_WEB_LIBRARIES)
-    file(GLOB ZORVEX_WEB_PREFIXES LIST_DIRECTORIES true ${ZORVEX_WEB_LIBRARIES}/*)
+    # The prefixes scripts/web names, else every one in the cache.
+    if(DEFINED ENV{ZORVEX_WEB_PREFIXES})
+        set(ZORVEX_WEB_PREFIXES $ENV{ZORVEX_WEB_PREFIXES})
+    else()
+        file(GLOB ZORVEX_WEB_PREFIXES LIST_DIRECTORIES true ${ZORVEX_WEB_LIBRARIES}/*)
+    endif()
     # Before emscripten's own root, whose SDL2 package is its port that downloads.
     list(PREPEND CMAKE_FIND_ROOT_PATH ${ZORVEX_WEB_PREFIXES})
     # pkg-config (FluidSynth's glib, the game's FluidSynth) reads these prefixes' .pc files only.

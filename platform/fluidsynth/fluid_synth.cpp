@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -74,16 +75,28 @@ void LoadOnThisThreadOnly() {
 }
 
 #ifdef __EMSCRIPTEN__
-// A page on any static host has no threads (they need isolation headers): the
-// loader's work, a small soundfont's, is done at once where it would start.
-struct InlineLoader {
+// A page on any static host has no threads (they need isolation headers), and
+// it fetches its soundfont while the menu shows. The loader's work, a small
+// soundfont's, is done between frames at the first look after it has arrived.
+constexpr const char* PageSoundfont = SoundfontPaths[1];   // TimGM6mb, where the page puts it
+class ArrivalLoader {
+public:
     template <typename Work>
-    explicit InlineLoader(Work work) {
+    explicit ArrivalLoader(Work work) : work_(std::move(work)) {
+        poll();
+    }
+    void poll() {
+        if (!work_ || !LooksLikeSoundfont(PageSoundfont)) return;
+        const std::function<void()> work = std::move(work_);
+        work_ = nullptr;
         work();
     }
     void join() {}
+
+private:
+    std::function<void()> work_;
 };
-using SoundfontLoader = InlineLoader;
+using SoundfontLoader = ArrivalLoader;
 #else
 using SoundfontLoader = std::thread;
 #endif
@@ -134,7 +147,12 @@ public:
     FluidSynth(const FluidSynth&) = delete;
     FluidSynth& operator=(const FluidSynth&) = delete;
 
-    bool ready() const override { return ready_.load(std::memory_order_acquire); }
+    bool ready() const override {
+#ifdef __EMSCRIPTEN__
+        loader_.poll();
+#endif
+        return ready_.load(std::memory_order_acquire);
+    }
 
     void prepare(const std::vector<uint32_t>& instrumentMessages) override {
         {
@@ -270,7 +288,8 @@ private:
     std::vector<uint32_t> pending_;   // instrument messages for the loader; under pendingLock_
     int bank_[SongChannels] = {};
     std::map<std::pair<int, int>, int> held_;   // bank and program: the channel holding it
-    SoundfontLoader loader_;                    // last, so it starts with everything above in place
+    // Last, so it starts with everything above in place; ready() asks the browser's whether its soundfont came.
+    mutable SoundfontLoader loader_;
 };
 }   // namespace
 
@@ -286,8 +305,12 @@ std::unique_ptr<MidiSynth> MakeFluidSynth(int sampleRate) {
     RelaySynthComplaintsOnce();
     std::vector<std::string> candidates;
     if (chosenSoundfont.empty()) {
+#ifdef __EMSCRIPTEN__
+        candidates.emplace_back(PageSoundfont);   // still on its way, maybe
+#else
         for (const char* path : SoundfontPaths)
             if (LooksLikeSoundfont(path)) candidates.emplace_back(path);
+#endif
     } else if (LooksLikeSoundfont(chosenSoundfont.c_str())) {
         candidates.push_back(chosenSoundfont);
     } else {

@@ -114,4 +114,4 @@ bool KeepFileAside(const std::string& path, const std::string& asideName, std::s
 // No lock file is opened: reading IndexedDB afresh is the lock here.
 FileLock::FileLock(const std::string&, LockTaking) : held_(RefreshPlayDirectory()) {}
 
-FileLock::~FileLock() = default;
+FileLock::~FileLock() {}   // no lock file to close

@@ -49,7 +49,7 @@ var zorvexStart = zorvexArguments(typeof location !== 'undefined' ? location.sea
 // A page runs in a window: full screen is the player's to ask for (Alt+Enter, F11).
 Module.arguments = zorvexStart ? ['--window'].concat(zorvexStart.args) : ['--help'];
 
-// Every file the game reads before its first frame, fetched at once.
+// Every file the game reads, fetched at once; all but the soundfont before its first frame.
 function zorvexFiles() {
     var files = [];
     for (var n = 1; n <= 20; ++n) {
@@ -59,7 +59,8 @@ function zorvexFiles() {
     ['LiberationSans-Regular.ttf', 'LiberationSans-Bold.ttf'].forEach(function(font) {
         files.push({url: 'fonts/' + font, path: '/fonts/' + font});
     });
-    files.push({url: 'soundfont/TimGM6mb.sf2', path: '/usr/share/sounds/sf2/TimGM6mb.sf2'});
+    // The music starts when it has come; the menu does not wait for it.
+    files.push({url: 'soundfont/TimGM6mb.sf2', path: '/usr/share/sounds/sf2/TimGM6mb.sf2', later: true});
     return files.concat(zorvexStart ? zorvexStart.fetches : []);
 }
 
@@ -80,7 +81,7 @@ Module.preRun.push(function() {
     ENV.XDG_CONFIG_HOME = ZorvexPlayDirectory + '/.config';
     ENV.XDG_PICTURES_DIR = ZorvexPictures;
     zorvexFiles().forEach(function(file) {
-        addRunDependency(file.path);
+        if (!file.later) addRunDependency(file.path);
         var fetched = file.text !== null && file.text !== undefined ? Promise.resolve(new Response(file.text))
                                                                    : fetch(file.url);
         fetched.then(function(response) {
@@ -93,7 +94,7 @@ Module.preRun.push(function() {
             // The game says what it misses as it would on Linux; a recording asked for is said here.
             if (file.required) zorvexPage.message('zorvex: cannot fetch ' + file.url + ': ' + error.message);
         }).finally(function() {
-            removeRunDependency(file.path);
+            if (!file.later) removeRunDependency(file.path);
         });
     });
     // Without IndexedDB (a private window of some browsers) the scores last as long as the page.

@@ -112,9 +112,10 @@ const soundLevel = (page, ms) => page.evaluate((ms) => new Promise((resolve) => 
 }), ms);
 
 // The Linux game in a window of a private Xvfb, started with `args` in a play
-// directory holding the data: what its window shows after `ms`, as RGBA bytes
-// in base64 of the rectangle `area`, in the form canvasPixels gives.
-async function linuxPicture(args, ms, area) {
+// directory holding the data, its window read (the rectangle `area`, in the form
+// canvasPixels gives) until it shows `expected` or the game has had 20 s to.
+// Returns how the last picture read differs from it: '' when it does not.
+async function linuxPictureDifference(args, area, expected) {
   const {spawn, spawnSync} = require('child_process');
   const play = fs.mkdtempSync(path.join(work, 'linux-'));
   for (const name of fs.readdirSync(path.join(site, 'data'))) fs.copyFileSync(path.join(site, 'data', name), path.join(play, name));
@@ -128,17 +129,22 @@ async function linuxPicture(args, ms, area) {
     expect(await waitFor(10, () => /\d+\n/.test(named)), 'no Xvfb');
     const env = {...process.env, DISPLAY: ':' + named.trim(), SDL_AUDIODRIVER: 'dummy', HOME: play, XDG_CONFIG_HOME: play};
     game = spawn(path.join(path.dirname(linuxReplay), 'zorvex'), ['--window', '--scale', '1', ...args], {cwd: play, env, stdio: 'ignore'});
-    await sleep(ms);
-    const id = spawnSync('xdotool', ['search', '--name', '^Zorvex$'], {env, encoding: 'utf8'}).stdout.split('\n')[0];
-    expect(id, 'no Linux game window');
     const [x, y, width, height] = area;
-    const rgb = spawnSync('import', ['-window', id, '-crop', `${width}x${height}+${x}+${y}`, '-depth', '8', 'rgb:-'], {env}).stdout;
-    const rgba = Buffer.alloc(width * height * 4);
-    for (let i = 0; i < width * height; ++i) {
-      rgb.copy(rgba, i * 4, i * 3, i * 3 + 3);
-      rgba[i * 4 + 3] = 255;
-    }
-    return rgba.toString('base64');
+    let difference = 'no Linux game window';
+    await waitFor(20, () => {
+      const id = spawnSync('xdotool', ['search', '--name', '^Zorvex$'], {env, encoding: 'utf8'}).stdout.split('\n')[0];
+      if (!id) return false;
+      const rgb = spawnSync('import', ['-window', id, '-crop', `${width}x${height}+${x}+${y}`, '-depth', '8', 'rgb:-'], {env}).stdout;
+      if (!rgb || rgb.length !== width * height * 3) return false;
+      const rgba = Buffer.alloc(width * height * 4);
+      for (let i = 0; i < width * height; ++i) {
+        rgb.copy(rgba, i * 4, i * 3, i * 3 + 3);
+        rgba[i * 4 + 3] = 255;
+      }
+      difference = pictureDifference(expected, rgba.toString('base64'));
+      return !difference;
+    });
+    return difference;
   } finally {
     if (game) game.kill();
     xvfb.kill();
@@ -180,7 +186,8 @@ const pageFile = (page, file) => page.evaluate((file) => {
   fs.mkdirSync(work, {recursive: true});
   // Files served in place of the site's own (null: not found).
   const overrides = new Map();
-  const server = await serve(site, overrides);
+  const delays = new Map();
+  const server = await serve(site, overrides, delays);
   const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: process.env.ZORVEX_CHROMIUM || '/usr/bin/chromium',
@@ -204,6 +211,22 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await press(page, 'KeyM');
       expect(await waitFor(10, async () => (await soundLevel(page, 500)) > 0.005), 'M did not start the music again');
     });
+    await check('the menu shows before a slow soundfont, and its music starts when the soundfont comes', async () => {
+      delays.set('/soundfont/TimGM6mb.sf2', 4000);
+      const slow = await openPage(browser, server, '', null);
+      try {
+        expect(await waitFor(30, () => menuShows(slow)), 'no menu');
+        expect(Date.now() - slow.opened < 3500, 'the menu waited for the soundfont');
+        expect((await soundLevel(slow, 300)) < 0.0005, 'music before its soundfont came');
+        let level = 0;
+        await waitFor(20, async () => (level = await soundLevel(slow, 500)) > 0.005);
+        expect(level > 0.005, `no music once the soundfont came (level ${level})`);
+      } finally {
+        delays.clear();
+        await slow.close();
+      }
+    });
+
     await check('the dialogs open, draw and close', async () => {
       await sleep(500);
       const menu = await canvasPixels(page, MenuPanel);
@@ -305,6 +328,21 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await page.close();
     });
 
+    await check('F8 offers the recording being made', async () => {
+      const downloads = path.join(work, 'record-f8');
+      fs.rmSync(downloads, {recursive: true, force: true});
+      page = await openPage(browser, server, '?record=so-far.txt', downloads);
+      expect(await waitFor(30, () => menuShows(page)), 'no menu');
+      await press(page, 'Digit3');
+      await sleep(500);
+      await press(page, 'F8');
+      const recording = path.join(downloads, 'so-far.txt');
+      expect(await waitFor(20, () => fs.existsSync(recording)), 'F8 offered no recording');
+      await sleep(300);
+      expect(/ down 3\n/.test(fs.readFileSync(recording, 'latin1')), 'the recording lacks the key pressed');
+      await page.close();
+    });
+
     await check('?play= of a Linux recording prints the digests of zorvex-replay', async () => {
       const script = path.join(repoTests, 'replays', 'pause_and_leave.txt');
       overrides.set('/test-recording.txt', fs.readFileSync(script));
@@ -324,7 +362,7 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await sleep(1000);
       const webMenu = await canvasPixels(page, MenuPanel);
       await page.close();
-      const menuDifference = pictureDifference(webMenu, await linuxPicture([], 2500, MenuPanel));
+      const menuDifference = await linuxPictureDifference([], MenuPanel, webMenu);
       expect(!menuDifference, 'the menu\'s panel differs from Linux\'s: ' + menuDifference);
       // Paused from frame 43 to 200 of this recording: the same still picture on both.
       const script = path.join(repoTests, 'replays', 'pause_and_leave.txt');
@@ -336,7 +374,7 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await page.screenshot({path: path.join(work, 'paused-level.png')});
       await page.close();
       overrides.clear();
-      const levelDifference = pictureDifference(webLevel, await linuxPicture(['--play', script], 2300, [0, 0, 640, 480]));
+      const levelDifference = await linuxPictureDifference(['--play', script], [0, 0, 640, 480], webLevel);
       expect(!levelDifference, 'the paused level differs from Linux\'s: ' + levelDifference);
     });
 

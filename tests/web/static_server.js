@@ -10,13 +10,16 @@ const Types = {
   '.txt': 'text/plain', '.ttf': 'font/ttf', '.svg': 'image/svg+xml',
 };
 
-// Serves `root`; `overrides` maps a URL path to bytes (or null: 404) served in the file's place.
-function serve(root, overrides = new Map()) {
+// Serves `root`; `overrides` maps a URL path to bytes (or null: 404) served in
+// the file's place, `delays` a URL path to the milliseconds its answer waits.
+function serve(root, overrides = new Map(), delays = new Map()) {
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const send = (status, bytes, type) => {
-      response.writeHead(status, {'Content-Type': type || 'application/octet-stream', 'Cache-Control': 'no-store'});
-      response.end(bytes);
+      setTimeout(() => {
+        response.writeHead(status, {'Content-Type': type || 'application/octet-stream', 'Cache-Control': 'no-store'});
+        response.end(bytes);
+      }, delays.get(urlPath) || 0);
     };
     if (overrides.has(urlPath)) {
       const bytes = overrides.get(urlPath);
