@@ -8,8 +8,10 @@ SoundDevice::~SoundDevice() {
     for (int slot = 1; slot <= bufferCount_; ++slot) output_->releaseVoice(slots_[slot].voice);
 }
 
+bool SoundDevice::isReady() const { return output_ != nullptr && output_->playsSound(); }
+
 int SoundDevice::createBuffer(const WaveFile& wave) {
-    if (!output_ || !output_->playsSound() || bufferCount_ == MaxSoundBuffers) return 0;
+    if (!isReady() || bufferCount_ == MaxSoundBuffers) return 0;
     const WaveFile::Format& format = wave.format();
     Mixer::Voice* const voice = output_->createVoice(
         PcmFormat{format.formatTag, format.channels, format.samplesPerSecond, format.blockAlign, format.bitsPerSample},

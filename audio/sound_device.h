@@ -23,7 +23,8 @@ public:
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
-    bool isReady() const { return output_ != nullptr; }
+    // False without an output that plays sound (no sound device: the music may still play elsewhere).
+    bool isReady() const;
     int bufferCount() const { return bufferCount_; }
 
     // A new buffer sized and shaped for `wave`: its slot, or 0.
