@@ -87,6 +87,13 @@ const press = async (page, key, holdMs = 60) => {
   await page.keyboard.up(key);
 };
 const menuShows = async (page) => (await canvasPixels(page)) !== null;
+// Where the arrow's yellow shows on the board's top frame: its x, or -1.
+const arrowOnTopFrame = async (page) => {
+  const pixels = Buffer.from((await canvasPixels(page, [20, 18, 600, 12])) || '', 'base64');
+  for (let i = 0; i < pixels.length; i += 4)
+    if (pixels[i] === 0xf7 && pixels[i + 1] === 0xbf && pixels[i + 2] === 0x10) return 20 + (i / 4) % 600;
+  return -1;
+};
 
 // The loudness the page's sound reaches in the next `ms`, measured on its audio graph.
 const soundLevel = (page, ms) => page.evaluate((ms) => new Promise((resolve) => {
@@ -416,16 +423,20 @@ const pageFile = (page, file) => page.evaluate((file) => {
       expect(await waitFor(30, () => menuShows(page)), 'no menu with a damaged table: ' + page.lines.join(' | '));
       await press(page, 'Digit1');
       await sleep(1500);
-      // A claim first, for a score; then out into open ground and left there: the balls
-      // cut the trail until the game is over, and the name typed each time lands in the
-      // name entry once it opens.
+      // A small pocket off the top frame claimed first, for a score, and a step
+      // along the frame towards the middle; then a trail straight down into the
+      // open, left there for the balls to cut, and again each time a cut has
+      // sent the arrow back to the frame, until the game is over. The name typed
+      // each time lands in the name entry once it opens.
+      const along = (await arrowOnTopFrame(page)) < 320 ? 'ArrowRight' : 'ArrowLeft';
       await press(page, 'ArrowDown', 700);
-      await press(page, 'ArrowRight', 500);
+      await press(page, along, 500);
       await press(page, 'ArrowUp', 1500);
+      await press(page, along, 500);
       const saved = async () => (await pageFile(page, '/zorvex/Zorvex.ten.bak')) !== null;
       const started = Date.now();
       const over = await waitFor(240, async () => {
-        await press(page, 'ArrowDown', 1500);
+        if ((await arrowOnTopFrame(page)) >= 0) await press(page, 'ArrowDown', 2000);
         await sleep(500);
         await page.keyboard.type('Web');
         await press(page, 'Enter');

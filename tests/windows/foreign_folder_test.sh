@@ -65,26 +65,33 @@ wait_until 60 menu_shows || fail "No did not close the quit question"
 quit_game
 echo "in $game: Top Ten, Help, About, Training Options and the quit question open, draw and close"
 
-# A campaign played to a high score there: a crossing of the board claims the
-# side without the ball, then the arrow steps into the open and waits until
-# the ball runs into its trail, until the game is over. The name typed with
-# accented letters is saved in the table's Windows-1252 bytes and shows in Top
-# Ten after a restart.
+# A campaign played to a high score there: a small pocket off the top frame
+# is claimed for a score, and the arrow steps along the frame towards the
+# middle; then it lays a trail straight down into the open and stands there,
+# again each time a ball has cut the trail and sent it back to the frame,
+# until the game is over.
+# The name typed with accented letters is saved in the table's Windows-1252
+# bytes and shows in Top Ten after a restart.
 name_entry() { screen_shows "enter your name"; }
+ARROW=F7BF10   # the arrow's yellow
+arrow_on_top_frame() { capture_game >/dev/null && colour_box 20 18 600 12 "$ARROW"; }
 start_game "$game"
 wait_for_window
 wait_until 120 menu_shows || fail "no menu for the campaign"
 start=$SECONDS
 until name_entry; do
-    ((SECONDS - start < 900)) || fail "no high score in 15 minutes: $(game_text "${STATUS[@]}")"
+    ((SECONDS - start < 600)) || fail "no high score in 10 minutes: $(game_text "${STATUS[@]}")"
     if menu_shows; then   # a game over with no score, or the first start
         press_for 1 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
-        hold Down 4
+        read -r _ _ arrow_x _ < <(arrow_on_top_frame) || fail "no arrow on the top frame"
+        if ((arrow_x < 320)); then along=Right; else along=Left; fi
+        hold Down 0.7
+        hold "$along" 0.5
+        hold Up 1.5
+        hold "$along" 0.5
     fi
-    hold Up 1
-    sleep 3
-    hold Down 1
-    sleep 3
+    arrow_on_top_frame >/dev/null && hold Down 2
+    sleep 0.5
 done
 echo "game over on a high score after $((SECONDS - start)) s"
 xdotool type --delay 120 "Zoë Nandú"   # xdotool types no capital Ñ

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The music on WinMM, heard by the capture driver (midimap.dll beside a copy
 # of the game, chosen with WINEDLLOVERRIDES, writing down every call the MIDI
-# stream makes of its device): one and a half passes of the song arrive as
-# the data file holds them, in order, byte for byte, each within 10 ms of its
-# time after the first (on a busy machine Wine's stream thread may wake late
-# now and then: one message in 500 may be later, none by 50 ms); M off and on, a game started and left, and quitting
-# open and close the stream as the game's design says (reset before close,
-# every buffer prepared at each opening); the song plays while SDL's audio
+# stream makes of its device): one and a half passes of a song (the game's
+# own, cut after its second stream buffer so that it loops within a minute)
+# arrive as the data file holds them, in order, byte for byte, each within
+# 10 ms of its time after the first (on a busy machine Wine's stream thread
+# may wake late now and then: one message in 500 may be later, none by
+# 50 ms); M off and on, a game started and left, and quitting open and close
+# the stream as the game's design says (reset before close, every buffer
+# prepared at each opening); the game's whole song plays while SDL's audio
 # cannot open; with no MIDI mapper at all the game plays on without music.
 #   music_capture_test.sh WINE_RUN BUILD_DIR DATA_DIR CAPTURE_DLL
 set -u
@@ -31,8 +33,9 @@ has_calls() { (($(calls "$1" "$2") >= $3)); }
 data_lines() { grep -c ' data ' "$1" 2>/dev/null; }
 has_data() { (($(data_lines "$1") >= $2)); }
 
-# The song's messages over one and a half passes, as "MICROSECONDS HEX".
-python3 "$(dirname "$0")/song_events.py" "$DATA_DIR/zorvex.p01" 2 >"$E2E_TMP/song.txt" ||
+# The cut song's messages over one and a half passes, as "MICROSECONDS HEX".
+python3 "$(dirname "$0")/song_events.py" --cut 2 "$DATA_DIR/zorvex.p01" "$game/zorvex.p01" &&
+    python3 "$(dirname "$0")/song_events.py" "$game/zorvex.p01" 2 >"$E2E_TMP/song.txt" ||
     fail "the song cannot be decoded"
 pass=$(tail -n 1 "$E2E_TMP/song.txt" | cut -d' ' -f1)
 awk -v end=$((pass / 4 * 3)) '$1 <= end' "$E2E_TMP/song.txt" >"$E2E_TMP/expected.txt"
@@ -87,6 +90,7 @@ awk '
 echo "M, a game and quitting: $order"
 
 # No sound device for the effects: the music plays all the same.
+cp "$DATA_DIR/zorvex.p01" "$game/"
 alone=$E2E_TMP/alone.txt
 # shellcheck disable=SC2046
 start_game "$game" SDL_AUDIODRIVER=none $(with_capture "$alone")
