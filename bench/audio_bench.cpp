@@ -14,6 +14,7 @@
 
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
+#include "build_paths.h"
 #include "core/game_state.h"
 #include "doubles/headless_audio_output.h"
 #include "platform/fluid_synth.h"

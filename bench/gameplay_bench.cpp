@@ -8,6 +8,7 @@
 
 #include "app/replay_window.h"
 #include "app/shell.h"
+#include "build_paths.h"
 #include "core/game_state.h"
 #include "game/frame_driver.h"
 #include "game/levels.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "build_paths.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "game/board_drawing.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "build_paths.h"
 #include "pages/page_fill.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/replay_digest.h"
+#include "build_paths.h"
 #include "core/game_state.h"
 #include "playfield/playfield.h"
 #include "tests/exit_status.h"

@@ -12,6 +12,7 @@
 #include "app/playback.h"
 #include "app/recording.h"
 #include "app/replay_run.h"
+#include "build_paths.h"
 #include "core/game_state.h"
 #include "doubles/headless_dialog_host.h"
 #include "doubles/scripted_dialogs.h"

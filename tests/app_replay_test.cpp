@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "tests/exit_status.h"
 #include "tests/scratch_directory.h"
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "build_paths.h"
+
 namespace {
 
 uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "build_paths.h"
 #include "tests/asset_readers.h"
 #include "tests/scratch_directory.h"
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "audio/music_player.h"
+#include "build_paths.h"
 #include "doubles/headless_audio_output.h"
 #include "tests/audio_fixtures.h"
 #include "tests/scratch_directory.h"

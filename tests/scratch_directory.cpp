@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "build_paths.h"
+
 namespace fs = std::filesystem;
 
 ScratchDirectory::ScratchDirectory(bool withGameData) : previous_(fs::current_path()) {

@@ -29,12 +29,14 @@ async function waitFor(seconds, condition) {
 const only = process.env.ZORVEX_WEB_TEST_ONLY ? new RegExp(process.env.ZORVEX_WEB_TEST_ONLY) : null;
 async function check(name, body) {
   if (only && !only.test(name)) return;
+  const started = Date.now();
+  const took = () => `(${((Date.now() - started) / 1000).toFixed(1)} s)`;
   try {
     await body();
-    console.log(`ok: ${name}`);
+    console.log(`ok: ${name} ${took()}`);
   } catch (error) {
     failures.push(name);
-    console.log(`FAIL: ${name}: ${error.message}`);
+    console.log(`FAIL: ${name} ${took()}: ${error.message}`);
   }
 }
 function expect(condition, message) {
@@ -87,13 +89,17 @@ const press = async (page, key, holdMs = 60) => {
   await page.keyboard.up(key);
 };
 const menuShows = async (page) => (await canvasPixels(page)) !== null;
-// Where the arrow's yellow shows on the board's top frame: its x, or -1.
-const arrowOnTopFrame = async (page) => {
-  const pixels = Buffer.from((await canvasPixels(page, [20, 18, 600, 12])) || '', 'base64');
+// Where the arrow's yellow first shows in the part [x, y, width, height] of the
+// page, as {x, y}; null where it does not.
+const arrowIn = async (page, area) => {
+  const pixels = Buffer.from((await canvasPixels(page, area)) || '', 'base64');
   for (let i = 0; i < pixels.length; i += 4)
-    if (pixels[i] === 0xf7 && pixels[i + 1] === 0xbf && pixels[i + 2] === 0x10) return 20 + (i / 4) % 600;
-  return -1;
+    if (pixels[i] === 0xf7 && pixels[i + 1] === 0xbf && pixels[i + 2] === 0x10)
+      return {x: area[0] + (i / 4) % area[2], y: area[1] + Math.floor(i / 4 / area[2])};
+  return null;
 };
+const TopFrame = [20, 18, 600, 12];
+const Board = [20, 18, 600, 420];
 
 // The loudness the page's sound reaches in the next `ms`, measured on its audio graph.
 const soundLevel = (page, ms) => page.evaluate((ms) => new Promise((resolve) => {
@@ -386,12 +392,12 @@ const pageFile = (page, file) => page.evaluate((file) => {
     });
 
     await check('a recording dropped onto the page plays as ?play= does', async () => {
-      const script = path.join(repoTests, 'replays', 'campaign_level.txt');
+      const script = path.join(repoTests, 'replays', 'training.txt');
       page = await openPage(browser, server, '', null);
       expect(await waitFor(30, () => menuShows(page)), 'no menu');
       await page.evaluate((text) => {
         const carried = new DataTransfer();
-        carried.items.add(new File([text], 'campaign_level.txt'));
+        carried.items.add(new File([text], 'training.txt'));
         document.dispatchEvent(new DragEvent('drop', {dataTransfer: carried, bubbles: true, cancelable: true}));
       }, fs.readFileSync(script, 'latin1'));
       const expected = linuxDigests(script);
@@ -424,19 +430,26 @@ const pageFile = (page, file) => page.evaluate((file) => {
       await press(page, 'Digit1');
       await sleep(1500);
       // A small pocket off the top frame claimed first, for a score, and a step
-      // along the frame towards the middle; then a trail straight down into the
-      // open, left there for the balls to cut, and again each time a cut has
-      // sent the arrow back to the frame, until the game is over. The name typed
-      // each time lands in the name entry once it opens.
-      const along = (await arrowOnTopFrame(page)) < 320 ? 'ArrowRight' : 'ArrowLeft';
+      // along the frame towards the middle; then a trail straight down through
+      // two thirds of the board, left there for the balls to cut, and again a few
+      // cells further on each time a cut has sent the arrow back to the frame,
+      // until the game is over. The name typed each time lands in the name entry
+      // once it opens.
+      const along = ((await arrowIn(page, TopFrame)) || {x: 0}).x < 320 ? 'ArrowRight' : 'ArrowLeft';
       await press(page, 'ArrowDown', 700);
       await press(page, along, 500);
       await press(page, 'ArrowUp', 1500);
       await press(page, along, 500);
       const saved = async () => (await pageFile(page, '/zorvex/Zorvex.ten.bak')) !== null;
       const started = Date.now();
+      const deep = async () => ((await arrowIn(page, Board)) || {y: 0}).y > 300;
       const over = await waitFor(240, async () => {
-        if ((await arrowOnTopFrame(page)) >= 0) await press(page, 'ArrowDown', 2000);
+        if (await arrowIn(page, TopFrame)) {
+          await press(page, along, 300);
+          await page.keyboard.down('ArrowDown');
+          await waitFor(5, deep);
+          await page.keyboard.up('ArrowDown');
+        }
         await sleep(500);
         await page.keyboard.type('Web');
         await press(page, 'Enter');

@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
 # The game where many players keep it, in a folder whose name holds spaces,
-# accented Latin letters and CJK characters, under Wine in a prefix of its own:
-# the zip unpacked there starts, and Help, About, Top Ten, Training Options and
-# the quit question open, draw their text and close; a campaign played there
-# to a high score, its name typed with accented letters, is in Top Ten after a
-# restart beside the accented name the table held; without its fonts the game
-# ends at once with a one-line message and status 1. The installer given such
-# a folder with /D= installs there, and the installed game's dialogs draw.
+# accented Latin letters and CJK characters, under Wine in a prefix of its own,
+# in three parts to run side by side:
+#   dialogs    the zip unpacked there starts, and Help, About, Top Ten, Training
+#              Options and the quit question open, draw their text and close;
+#              without its fonts the game ends at once with a one-line message
+#              and status 1
+#   campaign   a campaign played there to a high score, its name typed with
+#              accented letters, is in Top Ten after a restart beside the
+#              accented name the table held
+#   installed  the installer given such a folder with /D= installs there, and
+#              the installed game's dialogs draw
 # With E2E_KEEP set, the screens of the dialogs stay in the test's folder.
-#   foreign_folder_test.sh WINE_RUN ZIP SETUP
+#   foreign_folder_test.sh WINE_RUN ZIP SETUP PART
 set -u
 WINE_RUN=$1
 ZIP=$2
 SETUP=$3
+PART=$4
 DATA_DIR=unused
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/journey_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 [[ -f "$ZIP" && -f "$SETUP" ]] || fail "no packages: scripts/windows makes $ZIP and $SETUP"
+[[ $PART =~ ^(dialogs|campaign|installed)$ ]] || fail "no part '$PART': dialogs, campaign or installed"
 drive_c="$WINEPREFIX/drive_c"
 keep() { capture_game && keep_game "$1"; }
 
@@ -27,119 +33,136 @@ user_folder=$(echo "$drive_c"/users/*/AppData/..)
 user_folder=$(cd "$user_folder" && pwd)
 foreign="$user_folder/Jeux vidéo 游戏"
 mkdir -p "$foreign"
-unzip -q "$ZIP" -d "$foreign"
-game="$foreign/zorvex"
-mv "$foreign"/zorvex-*-win64 "$game"
-# A table whose first name has accented letters (Windows-1252 bytes in the
-# file): "Zoë Ñandú", 123456 points.
-{
-    printf 'Zo\xeb \xd1and\xfa'
-    head -c 23 /dev/zero
-    byte $((123456 / 62500)) && byte $((123456 % 62500 / 250)) && byte $((123456 % 250))
-    head -c 5 /dev/zero
-    head -c 360 /dev/zero
-} >"$game/Zorvex.ten"
-ZORVEX_BIN=$(program "$game/zorvex.exe" zip-game)
 
-# Every dialog of the menu opens, draws its text and closes.
-start_game "$game"
-wait_for_window
-wait_until 120 menu_shows || fail "no menu in $game: $(game_text "${MENU[@]}")"
-press_for F3 screen_shows "Nand" || fail "F3 did not open Top Ten: $(game_text 0 0 640 480)"
-keep top-ten
-press_for Return menu_shows || fail "OK did not close Top Ten"
-press_for F4 screen_shows "BRIEF DESCRIPTION" || fail "F4 did not open Help: $(game_text 0 0 640 480)"
-keep help
-press_for Escape screen_shows "1999 year" || fail "Esc in Help did not open About: $(game_text 0 0 640 480)"
-keep about
-press Return
-wait_until 60 screen_shows "BRIEF DESCRIPTION" || fail "OK did not close About"
-press_for Return menu_shows || fail "OK did not close Help"
-press_for 2 screen_shows "Number of Balls" || fail "2 did not open Training Options: $(game_text 0 0 640 480)"
-keep training-options
-press_for Escape menu_shows || fail "Cancel did not close Training Options"
-press_for 5 screen_shows "Quit" || fail "5 did not ask whether to quit"
-keep quit
-press n
-wait_until 60 menu_shows || fail "No did not close the quit question"
-quit_game
-echo "in $game: Top Ten, Help, About, Training Options and the quit question open, draw and close"
+# The zip unpacked there, beside a table whose first name has accented
+# letters (Windows-1252 bytes in the file): "Zoë Ñandú", 123456 points.
+unpack() {
+    unzip -q "$ZIP" -d "$foreign"
+    game="$foreign/zorvex"
+    mv "$foreign"/zorvex-*-win64 "$game"
+    {
+        printf 'Zo\xeb \xd1and\xfa'
+        head -c 23 /dev/zero
+        byte $((123456 / 62500)) && byte $((123456 % 62500 / 250)) && byte $((123456 % 250))
+        head -c 5 /dev/zero
+        head -c 360 /dev/zero
+    } >"$game/Zorvex.ten"
+    ZORVEX_BIN=$(program "$game/zorvex.exe" zip-game)
+}
+
+# Every dialog of the menu opens, draws its text and closes; without its
+# fonts the game says so in one line and ends with status 1.
+dialogs() {
+    unpack
+    start_game "$game"
+    wait_for_window
+    wait_until 120 menu_shows || fail "no menu in $game: $(game_text "${MENU[@]}")"
+    press_for F3 screen_shows "Nand" || fail "F3 did not open Top Ten: $(game_text 0 0 640 480)"
+    keep top-ten
+    press_for Return menu_shows || fail "OK did not close Top Ten"
+    press_for F4 screen_shows "BRIEF DESCRIPTION" || fail "F4 did not open Help: $(game_text 0 0 640 480)"
+    keep help
+    press_for Escape screen_shows "1999 year" || fail "Esc in Help did not open About: $(game_text 0 0 640 480)"
+    keep about
+    press Return
+    wait_until 60 screen_shows "BRIEF DESCRIPTION" || fail "OK did not close About"
+    press_for Return menu_shows || fail "OK did not close Help"
+    press_for 2 screen_shows "Number of Balls" || fail "2 did not open Training Options: $(game_text 0 0 640 480)"
+    keep training-options
+    press_for Escape menu_shows || fail "Cancel did not close Training Options"
+    press_for 5 screen_shows "Quit" || fail "5 did not ask whether to quit"
+    keep quit
+    press n
+    wait_until 60 menu_shows || fail "No did not close the quit question"
+    quit_game
+    echo "in $game: Top Ten, Help, About, Training Options and the quit question open, draw and close"
+
+    mv "$game/fonts" "$game/fonts.away"
+    (cd "$game" && bash "$WINE_RUN" "$game/zorvex.exe") >/dev/null 2>"$E2E_TMP/nofont.err"
+    status=$?
+    mv "$game/fonts.away" "$game/fonts"
+    message=$(grep '^zorvex: ' "$E2E_TMP/nofont.err")
+    [[ $status == 1 && $(wc -l <<<"$message") == 1 && $message == *"dialog font"*LiberationSans*"cannot be opened"* ]] ||
+        fail "without fonts: status $status, $(cat "$E2E_TMP/nofont.err")"
+    echo "without fonts: $message"
+}
 
 # A campaign played to a high score there: a small pocket off the top frame
 # is claimed for a score, and the arrow steps along the frame towards the
 # middle; then it lays a trail straight down into the open and stands there,
-# again each time a ball has cut the trail and sent it back to the frame,
-# until the game is over.
+# again a few cells further on each time a ball has cut the trail and sent it
+# back to the frame (a ball's path may miss one column), until the game is over.
 # The name typed with accented letters is saved in the table's Windows-1252
 # bytes and shows in Top Ten after a restart.
-name_entry() { screen_shows "enter your name"; }
-ARROW=F7BF10   # the arrow's yellow
-arrow_on_top_frame() { capture_game >/dev/null && colour_box 20 18 600 12 "$ARROW"; }
-start_game "$game"
-wait_for_window
-wait_until 120 menu_shows || fail "no menu for the campaign"
-start=$SECONDS
-until name_entry; do
-    ((SECONDS - start < 600)) || fail "no high score in 10 minutes: $(game_text "${STATUS[@]}")"
-    if menu_shows; then   # a game over with no score, or the first start
-        press_for 1 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
-        read -r _ _ arrow_x _ < <(arrow_on_top_frame) || fail "no arrow on the top frame"
-        if ((arrow_x < 320)); then along=Right; else along=Left; fi
-        hold Down 0.7
-        hold "$along" 0.5
-        hold Up 1.5
-        hold "$along" 0.5
-    fi
-    arrow_on_top_frame >/dev/null && hold Down 2
-    sleep 0.5
-done
-echo "game over on a high score after $((SECONDS - start)) s"
-xdotool type --delay 120 "Zoë Nandú"   # xdotool types no capital Ñ
-wait_until 30 screen_shows "Zo[^r]" || fail "the typed name does not show: $(game_text 0 0 640 480)"
-keep name-entry
-press_for Return menu_shows || fail "OK did not close the name entry"
-quit_game
-grep -qa $'Zo\xeb Nand\xfa' "$game/Zorvex.ten" || fail "the typed name is not in the table: $(od -c "$game/Zorvex.ten" | head -3)"
-ZORVEX_BIN=$(program "$game/zorvex.exe" zip-game)
-start_game "$game"
-wait_for_window
-wait_until 120 menu_shows || fail "no menu after the high score"
-two_names() { capture_game && (($(game_text 0 0 640 480 | grep -c "Nand") >= 2)); }
-press_for F3 two_names || fail "Top Ten does not show both names: $(game_text 0 0 640 480)"
-keep top-ten-after
-press_for Return menu_shows || fail "OK did not close Top Ten"
-quit_game
-[[ $(head -c 9 "$game/Zorvex.ten") == $'Zo\xeb \xd1and\xfa' ]] || fail "the table's first name changed"
-echo "the high score of Zoë Nandú shows in Top Ten after a restart"
+campaign() {
+    unpack
+    name_entry() { screen_shows "enter your name"; }
+    ARROW=F7BF10   # the arrow's yellow
+    arrow_on_top_frame() { capture_game >/dev/null && colour_box 20 18 600 12 "$ARROW"; }
+    start_game "$game"
+    wait_for_window
+    wait_until 120 menu_shows || fail "no menu for the campaign"
+    start=$SECONDS
+    until name_entry; do
+        ((SECONDS - start < 600)) || fail "no high score in 10 minutes: $(game_text "${STATUS[@]}")"
+        if menu_shows; then   # a game over with no score, or the first start
+            press_for 1 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
+            read -r _ _ arrow_x _ < <(arrow_on_top_frame) || fail "no arrow on the top frame"
+            if ((arrow_x < 320)); then along=Right; else along=Left; fi
+            hold Down 0.7
+            hold "$along" 0.5
+            hold Up 1.5
+            hold "$along" 0.5
+        fi
+        if arrow_on_top_frame >/dev/null; then
+            hold "$along" 0.3
+            hold Down 2.5
+        fi
+        sleep 0.5
+    done
+    echo "game over on a high score after $((SECONDS - start)) s"
+    xdotool type --delay 120 "Zoë Nandú"   # xdotool types no capital Ñ
+    wait_until 30 screen_shows "Zo[^r]" || fail "the typed name does not show: $(game_text 0 0 640 480)"
+    keep name-entry
+    press_for Return menu_shows || fail "OK did not close the name entry"
+    quit_game
+    grep -qa $'Zo\xeb Nand\xfa' "$game/Zorvex.ten" || fail "the typed name is not in the table: $(od -c "$game/Zorvex.ten" | head -3)"
+    ZORVEX_BIN=$(program "$game/zorvex.exe" zip-game)
+    start_game "$game"
+    wait_for_window
+    wait_until 120 menu_shows || fail "no menu after the high score"
+    two_names() { capture_game && (($(game_text 0 0 640 480 | grep -c "Nand") >= 2)); }
+    press_for F3 two_names || fail "Top Ten does not show both names: $(game_text 0 0 640 480)"
+    keep top-ten-after
+    press_for Return menu_shows || fail "OK did not close Top Ten"
+    quit_game
+    [[ $(head -c 9 "$game/Zorvex.ten") == $'Zo\xeb \xd1and\xfa' ]] || fail "the table's first name changed"
+    echo "the high score of Zoë Nandú shows in Top Ten after a restart"
+}
 
-# Without its fonts the game says so in one line and ends with status 1.
-mv "$game/fonts" "$game/fonts.away"
-(cd "$game" && bash "$WINE_RUN" "$game/zorvex.exe") >/dev/null 2>"$E2E_TMP/nofont.err"
-status=$?
-mv "$game/fonts.away" "$game/fonts"
-message=$(grep '^zorvex: ' "$E2E_TMP/nofont.err")
-[[ $status == 1 && $(wc -l <<<"$message") == 1 && $message == *"dialog font"*LiberationSans*"cannot be opened"* ]] ||
-    fail "without fonts: status $status, $(cat "$E2E_TMP/nofont.err")"
-echo "without fonts: $message"
+# The installer and the uninstaller.
+installed() {
+    # The installer, given such a folder.
+    installed="$foreign/Zorvex installé"
+    windows_folder='C:\users\'$(basename "$user_folder")'\Jeux vidéo 游戏\Zorvex installé'
+    # /D= takes the rest of the command line unquoted, as a command prompt passes it.
+    cp "$SETUP" "$E2E_TMP/setup.exe"
+    (cd "$E2E_TMP" && wine_quietly cmd /c "setup.exe /S /D=$windows_folder")
+    WINEPREFIX=$WINEPREFIX wineserver -w
+    [[ -f "$installed/zorvex.exe" && -f "$installed/fonts/LiberationSans-Regular.ttf" ]] ||
+        fail "the installer put nothing in $installed: $(ls "$foreign")"
+    ZORVEX_BIN=$(program "$installed/zorvex-launcher.exe" launcher)
+    start_game "$E2E_TMP"
+    wait_for_window
+    wait_until 120 menu_shows || fail "the installed game shows no menu"
+    press_for F4 screen_shows "BRIEF DESCRIPTION" || fail "the installed game's Help did not open"
+    keep installed-help
+    press_for Return menu_shows || fail "OK did not close the installed game's Help"
+    quit_game
+    wine_quietly "$installed/uninstall.exe" /S
+    WINEPREFIX=$WINEPREFIX wineserver -w
+    wait_until 60 test ! -e "$installed" || fail "the uninstaller left $(ls "$installed")"
+    echo "installed with /D= into $windows_folder: the dialogs draw there"
+}
 
-# The installer, given such a folder.
-installed="$foreign/Zorvex installé"
-windows_folder='C:\users\'$(basename "$user_folder")'\Jeux vidéo 游戏\Zorvex installé'
-# /D= takes the rest of the command line unquoted, as a command prompt passes it.
-cp "$SETUP" "$E2E_TMP/setup.exe"
-(cd "$E2E_TMP" && wine_quietly cmd /c "setup.exe /S /D=$windows_folder")
-WINEPREFIX=$WINEPREFIX wineserver -w
-[[ -f "$installed/zorvex.exe" && -f "$installed/fonts/LiberationSans-Regular.ttf" ]] ||
-    fail "the installer put nothing in $installed: $(ls "$foreign")"
-ZORVEX_BIN=$(program "$installed/zorvex-launcher.exe" launcher)
-start_game "$E2E_TMP"
-wait_for_window
-wait_until 120 menu_shows || fail "the installed game shows no menu"
-press_for F4 screen_shows "BRIEF DESCRIPTION" || fail "the installed game's Help did not open"
-keep installed-help
-press_for Return menu_shows || fail "OK did not close the installed game's Help"
-quit_game
-wine_quietly "$installed/uninstall.exe" /S
-WINEPREFIX=$WINEPREFIX wineserver -w
-wait_until 60 test ! -e "$installed" || fail "the uninstaller left $(ls "$installed")"
-echo "installed with /D= into $windows_folder: the dialogs draw there"
+"$PART"

@@ -48,12 +48,16 @@ target_link_libraries(zorvex_midi_capture PRIVATE winmm)
 add_test(NAME Windows.E2E.MusicCaptured
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/music_capture_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
         ${CMAKE_BINARY_DIR} ${ZORVEX_DATA_DIR} $<TARGET_FILE:zorvex_midi_capture>)
-set_tests_properties(Windows.E2E.MusicCaptured PROPERTIES LABELS windows TIMEOUT 900)
+# Its timing holds only on a machine that is not busy with the other tests.
+set_tests_properties(Windows.E2E.MusicCaptured PROPERTIES LABELS windows TIMEOUT 900 RUN_SERIAL ON COST 1000)
 
 # The packages unpacked and installed into a folder whose name holds spaces,
-# accented Latin and CJK letters.
-add_test(NAME Windows.E2E.ForeignFolder
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/foreign_folder_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
-        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-win64.zip
-        ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe)
-set_tests_properties(Windows.E2E.ForeignFolder PROPERTIES LABELS windows TIMEOUT 1800)
+# accented Latin and CJK letters; the campaign, the longest, starts first.
+foreach(part dialogs campaign installed)
+    add_test(NAME Windows.E2E.ForeignFolder.${part}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/foreign_folder_test.sh ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh
+            ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-win64.zip
+            ${CMAKE_BINARY_DIR}/package/zorvex-${PROJECT_VERSION}-setup.exe ${part})
+    set_tests_properties(Windows.E2E.ForeignFolder.${part} PROPERTIES LABELS windows TIMEOUT 1800)
+endforeach()
+set_tests_properties(Windows.E2E.ForeignFolder.campaign PROPERTIES COST 500)
