@@ -8,8 +8,9 @@
 # may wake late now and then: one message in 500 may be later, none by
 # 50 ms); M off and on, a game started and left, and quitting open and close
 # the stream as the game's design says (reset before close, every buffer
-# prepared at each opening); the game's whole song plays while SDL's audio
-# cannot open; with no MIDI mapper at all the game plays on without music.
+# prepared at each opening); the game's whole song plays, from its first
+# message as the file holds it, while SDL's audio cannot open; with no MIDI
+# mapper at all the game plays on without music.
 #   music_capture_test.sh WINE_RUN BUILD_DIR DATA_DIR CAPTURE_DLL
 set -u
 WINE_RUN=$1
@@ -98,8 +99,11 @@ wait_for_window
 wait_until 120 menu_shows || fail "no menu without a sound device"
 grep -q "no sound" "$E2E_TMP/zorvex.err" || fail "SDL's audio opened after all: $(cat "$E2E_TMP/zorvex.err")"
 wait_until 60 has_data "$alone" 100 || fail "no music without a sound device: $(data_lines "$alone") messages"
+python3 "$(dirname "$0")/song_events.py" "$DATA_DIR/zorvex.p01" | head -n 100 | cut -d' ' -f2 >"$E2E_TMP/whole.txt"
+awk '$2 == "data" { print $3 }' "$alone" | head -n 100 | cmp -s - "$E2E_TMP/whole.txt" ||
+    fail "without a sound device the song does not begin as the data file holds it"
 quit_game
-echo "without a sound device the song plays: $(data_lines "$alone") messages"
+echo "without a sound device the song plays: $(data_lines "$alone") messages, the first 100 as the file holds them"
 
 # No MIDI mapper at all: the game plays on, silent.
 start_game "$game" "WINEDLLOVERRIDES=mscoree,mshtml=;midimap="
