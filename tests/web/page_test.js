@@ -98,7 +98,6 @@ const arrowIn = async (page, area) => {
       return {x: area[0] + (i / 4) % area[2], y: area[1] + Math.floor(i / 4 / area[2])};
   return null;
 };
-const TopFrame = [20, 18, 600, 12];
 const Board = [20, 18, 600, 420];
 
 // The loudness the page's sound reaches in the next `ms`, measured on its audio graph.
@@ -429,26 +428,39 @@ const pageFile = (page, file) => page.evaluate((file) => {
       expect(await waitFor(30, () => menuShows(page)), 'no menu with a damaged table: ' + page.lines.join(' | '));
       await press(page, 'Digit1');
       await sleep(1500);
-      // A small pocket off the top frame claimed first, for a score, and a step
-      // along the frame towards the middle; then a trail straight down through
-      // two thirds of the board, left there for the balls to cut, and again a few
-      // cells further on each time a cut has sent the arrow back to the frame,
-      // until the game is over. The name typed each time lands in the name entry
-      // once it opens.
-      const along = ((await arrowIn(page, TopFrame)) || {x: 0}).x < 320 ? 'ArrowRight' : 'ArrowLeft';
+      // A small pocket off the top frame claimed first, for a score; then, until
+      // the game is over, a trail from the top frame halfway down into the open, a
+      // few cells towards the middle from where the arrow stood, where it waits
+      // for a ball to cut it and send it back; a trail cut short is laid on
+      // further. A ball's path may keep clear of a trail for good, and a claim may
+      // leave the arrow on claimed ground, so an arrow that has stood unhit for a
+      // while steps a short way on. The name typed each time lands in the name
+      // entry once it opens.
+      const towardsMiddle = (at) => (at.x < 320 ? 'ArrowRight' : 'ArrowLeft');
+      const first = (await arrowIn(page, Board)) || {x: 0};
       await press(page, 'ArrowDown', 700);
-      await press(page, along, 500);
+      await press(page, towardsMiddle(first), 500);
       await press(page, 'ArrowUp', 1500);
-      await press(page, along, 500);
+      await press(page, towardsMiddle(first), 500);
       const saved = async () => (await pageFile(page, '/zorvex/Zorvex.ten.bak')) !== null;
       const started = Date.now();
-      const deep = async () => ((await arrowIn(page, Board)) || {y: 0}).y > 300;
+      const deep = async () => ((await arrowIn(page, Board)) || {y: 0}).y >= 234;
+      let last = '', stillSince = Date.now();
       const over = await waitFor(240, async () => {
-        if (await arrowIn(page, TopFrame)) {
-          await press(page, along, 300);
+        const at = await arrowIn(page, Board);
+        if (at && `${at.x} ${at.y}` !== last) {
+          last = `${at.x} ${at.y}`;
+          stillSince = Date.now();
+        }
+        if (at && at.y < 198) {
+          if (at.y < 30) await press(page, towardsMiddle(at), 300);
           await page.keyboard.down('ArrowDown');
           await waitFor(5, deep);
           await page.keyboard.up('ArrowDown');
+          stillSince = Date.now();
+        } else if (at && Date.now() - stillSince > 8000) {
+          await press(page, ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'][Math.floor(Math.random() * 4)], 500);
+          stillSince = Date.now();
         }
         await sleep(500);
         await page.keyboard.type('Web');

@@ -88,35 +88,47 @@ dialogs() {
 }
 
 # A campaign played to a high score there: a small pocket off the top frame
-# is claimed for a score, and the arrow steps along the frame towards the
-# middle; then it lays a trail straight down into the open and stands there,
-# again a few cells further on each time a ball has cut the trail and sent it
-# back to the frame (a ball's path may miss one column), until the game is over.
-# The name typed with accented letters is saved in the table's Windows-1252
-# bytes and shows in Top Ten after a restart.
+# is claimed for a score; then, until the game is over, the arrow lays a trail
+# from the top frame halfway down into the open, a few cells towards the middle
+# from where it stood, and waits at its end for a ball to cut it and send it
+# back; a trail cut short is laid on further. A ball's path may keep clear of a
+# trail for good, and a claim may leave the arrow on claimed ground, so an arrow
+# that has stood unhit for a while steps a short way on. The name typed with
+# accented letters is saved in the table's Windows-1252 bytes and shows in Top
+# Ten after a restart.
 campaign() {
     unpack
     name_entry() { screen_shows "enter your name"; }
     ARROW=F7BF10   # the arrow's yellow
-    arrow_on_top_frame() { capture_game >/dev/null && colour_box 20 18 600 12 "$ARROW"; }
+    arrow_at() { capture_game >/dev/null && colour_box 20 18 600 420 "$ARROW" | cut -d' ' -f3,4; }
+    arrow_deep() { local x y; read -r x y < <(arrow_at) && ((y >= 234)); }
+    towards_middle() { if (($1 < 320)); then echo Right; else echo Left; fi; }
     start_game "$game"
     wait_for_window
     wait_until 120 menu_shows || fail "no menu for the campaign"
     start=$SECONDS
+    local x y last= still_since=$SECONDS
     until name_entry; do
         ((SECONDS - start < 600)) || fail "no high score in 10 minutes: $(game_text "${STATUS[@]}")"
         if menu_shows; then   # a game over with no score, or the first start
             press_for 1 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
-            read -r _ _ arrow_x _ < <(arrow_on_top_frame) || fail "no arrow on the top frame"
-            if ((arrow_x < 320)); then along=Right; else along=Left; fi
+            read -r x y < <(arrow_at) || fail "no arrow on the top frame"
             hold Down 0.7
-            hold "$along" 0.5
+            hold "$(towards_middle "$x")" 0.5
             hold Up 1.5
-            hold "$along" 0.5
+            hold "$(towards_middle "$x")" 0.5
         fi
-        if arrow_on_top_frame >/dev/null; then
-            hold "$along" 0.3
-            hold Down 2.5
+        read -r x y < <(arrow_at) || continue
+        [[ "$x $y" == "$last" ]] || { last="$x $y" && still_since=$SECONDS; }
+        if ((y < 198)); then   # on the top frame, or at the end of a short trail
+            ((y < 30)) && hold "$(towards_middle "$x")" 0.3
+            xdotool keydown Down
+            wait_until 4 arrow_deep
+            xdotool keyup Down
+            still_since=$SECONDS
+        elif ((SECONDS - still_since > 8)); then
+            hold "$(shuf -n 1 -e Up Down Left Right)" 0.5
+            still_since=$SECONDS
         fi
         sleep 0.5
     done
