@@ -91,7 +91,8 @@ dialogs() {
 # is claimed for a score; then, until the game is over, the arrow lays a trail
 # from the top frame halfway down into the open, a few cells towards the middle
 # from where it stood, and waits at its end for a ball to cut it and send it
-# back; a trail cut short is laid on further. A ball's path may keep clear of a
+# back; a trail cut short is laid on further, and an arrow left on the bottom
+# frame by a claim lays its trail upwards. A ball's path may keep clear of a
 # trail for good, and a claim may leave the arrow on claimed ground, so an arrow
 # that has stood unhit for a while steps a short way on. The name typed with
 # accented letters is saved in the table's Windows-1252 bytes and shows in Top
@@ -101,7 +102,17 @@ campaign() {
     name_entry() { screen_shows "enter your name"; }
     ARROW=F7BF10   # the arrow's yellow
     arrow_at() { capture_game >/dev/null && colour_box 20 18 600 420 "$ARROW" | cut -d' ' -f3,4; }
-    arrow_deep() { local x y; read -r x y < <(arrow_at) && ((y >= 234)); }
+    arrow_below() { local x y; read -r x y < <(arrow_at) && ((y >= $1)); }
+    arrow_above() { local x y; read -r x y < <(arrow_at) && ((y <= $1)); }
+    # Holds KEY down until CONDITION holds, or for TENTHS tenths of a second at
+    # most, so that a slow read of the screen cannot carry the arrow across.
+    stake() {
+        local key=$1 end=$(($(date +%s%N) / 100000000 + $2))
+        shift 2
+        xdotool keydown "$key"
+        until "$@" || (($(date +%s%N) / 100000000 >= end)); do sleep 0.1; done
+        xdotool keyup "$key"
+    }
     towards_middle() { if (($1 < 320)); then echo Right; else echo Left; fi; }
     start_game "$game"
     wait_for_window
@@ -122,9 +133,11 @@ campaign() {
         [[ "$x $y" == "$last" ]] || { last="$x $y" && still_since=$SECONDS; }
         if ((y < 198)); then   # on the top frame, or at the end of a short trail
             ((y < 30)) && hold "$(towards_middle "$x")" 0.3
-            xdotool keydown Down
-            wait_until 4 arrow_deep
-            xdotool keyup Down
+            stake Down $(((306 - y) / 12)) arrow_below 234
+            still_since=$SECONDS
+        elif ((y >= 414)); then   # on the bottom frame after a claim
+            hold "$(towards_middle "$x")" 0.3
+            stake Up $(((y - 138) / 12)) arrow_above 210
             still_since=$SECONDS
         elif ((SECONDS - still_since > 8)); then
             hold "$(shuf -n 1 -e Up Down Left Right)" 0.5
