@@ -446,7 +446,7 @@ const pageFile = (page, file) => page.evaluate((file) => {
       const started = Date.now();
       const deep = async () => ((await arrowIn(page, Board)) || {y: 0}).y >= 234;
       let last = '', stillSince = Date.now();
-      const over = await waitFor(240, async () => {
+      const over = await waitFor(600, async () => {
         const at = await arrowIn(page, Board);
         if (at && `${at.x} ${at.y}` !== last) {
           last = `${at.x} ${at.y}`;

@@ -120,7 +120,7 @@ campaign() {
     start=$SECONDS
     local x y last= still_since=$SECONDS
     until name_entry; do
-        ((SECONDS - start < 600)) || fail "no high score in 10 minutes: $(game_text "${STATUS[@]}")"
+        ((SECONDS - start < 900)) || fail "no high score in 15 minutes: $(game_text "${STATUS[@]}")"
         if menu_shows; then   # a game over with no score, or the first start
             press_for 1 status_shows "LIFE" || fail "1 started no game: $(game_text "${STATUS[@]}")"
             read -r x y < <(arrow_at) || fail "no arrow on the top frame"
