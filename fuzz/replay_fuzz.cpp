@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/replay_run.h"
+#include "build_paths.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "doubles/scripted_dialogs.h"

@@ -69,7 +69,6 @@ wait_until 60 peak_above 0.02 || fail "no bounce heard with the sound on: peak $
 # falls through the lower half, so the ball cannot climb back to the trail in
 # time. A hit all the same sends the arrow back to the top frame, and the held
 # key carries it on to the corner: it steps out of the corner and tries again.
-ARROW=F7BF10                    # the arrow's yellow
 BALL=$(ball_shades 1 | cut -d' ' -f1 | tr -d '#')   # a shade of the ball
 ball_top() { capture_game >/dev/null && colour_box "${INTERIOR[@]}" "$BALL" | cut -d' ' -f4; }
 ball_falls_low() {

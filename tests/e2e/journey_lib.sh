@@ -4,6 +4,7 @@ command -v tesseract >/dev/null || fail "tesseract is needed to read the screen"
 # Parts of the 640 x 480 page.
 MENU=(195 205 300 170)          # the menu's panel of choices
 INTERIOR=(32 30 576 396)        # the board inside its frame
+ARROW=F7BF10                    # the arrow's yellow
 
 # "COUNT RRGGBB" for every colour of the 12 x 12 sprite-sheet cell in column $1
 # of the data files, the commonest first: the expected looks follow the data.

@@ -100,7 +100,6 @@ dialogs() {
 campaign() {
     unpack
     name_entry() { screen_shows "enter your name"; }
-    ARROW=F7BF10   # the arrow's yellow
     arrow_at() { capture_game >/dev/null && colour_box 20 18 600 420 "$ARROW" | cut -d' ' -f3,4; }
     arrow_below() { local x y; read -r x y < <(arrow_at) && ((y >= $1)); }
     arrow_above() { local x y; read -r x y < <(arrow_at) && ((y <= $1)); }
@@ -168,15 +167,15 @@ campaign() {
 # The installer and the uninstaller.
 installed() {
     # The installer, given such a folder.
-    installed="$foreign/Zorvex installé"
+    folder="$foreign/Zorvex installé"
     windows_folder='C:\users\'$(basename "$user_folder")'\Jeux vidéo 游戏\Zorvex installé'
     # /D= takes the rest of the command line unquoted, as a command prompt passes it.
     cp "$SETUP" "$E2E_TMP/setup.exe"
     (cd "$E2E_TMP" && wine_quietly cmd /c "setup.exe /S /D=$windows_folder")
     WINEPREFIX=$WINEPREFIX wineserver -w
-    [[ -f "$installed/zorvex.exe" && -f "$installed/fonts/LiberationSans-Regular.ttf" ]] ||
-        fail "the installer put nothing in $installed: $(ls "$foreign")"
-    ZORVEX_BIN=$(program "$installed/zorvex-launcher.exe" launcher)
+    [[ -f "$folder/zorvex.exe" && -f "$folder/fonts/LiberationSans-Regular.ttf" ]] ||
+        fail "the installer put nothing in $folder: $(ls "$foreign")"
+    ZORVEX_BIN=$(program "$folder/zorvex-launcher.exe" launcher)
     start_game "$E2E_TMP"
     wait_for_window
     wait_until 120 menu_shows || fail "the installed game shows no menu"
@@ -184,9 +183,9 @@ installed() {
     keep installed-help
     press_for Return menu_shows || fail "OK did not close the installed game's Help"
     quit_game
-    wine_quietly "$installed/uninstall.exe" /S
+    wine_quietly "$folder/uninstall.exe" /S
     WINEPREFIX=$WINEPREFIX wineserver -w
-    wait_until 60 test ! -e "$installed" || fail "the uninstaller left $(ls "$installed")"
+    wait_until 60 test ! -e "$folder" || fail "the uninstaller left $(ls "$folder")"
     echo "installed with /D= into $windows_folder: the dialogs draw there"
 }
 
